@@ -1,0 +1,12 @@
+# add_exercise_program(NAME SOURCES ... INCLUDES ...): a Windows GUI program on the toolkit,
+# with the version record of NAME.
+function(add_exercise_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;INCLUDES")
+    set(PROGRAM_NAME ${name})
+    configure_file(${PROJECT_SOURCE_DIR}/toolkit/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${name}_version.rc @ONLY)
+    # The entry point goes in as an object: the C runtime, linked last, calls it.
+    add_executable(${name} WIN32 ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/toolkit/program_main.cpp
+        ${CMAKE_CURRENT_BINARY_DIR}/${name}_version.rc)
+    target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
+    target_link_libraries(${name} PRIVATE toolkit)
+endfunction()

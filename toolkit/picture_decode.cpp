@@ -1,0 +1,77 @@
+#include "picture_decode.h"
+
+#include <windows.h>
+#include <ole2.h>
+#include <olectl.h>
+
+#include <cstring>
+
+#include "failure.h"
+
+namespace tk {
+namespace {
+
+// The resource's bytes as a stream that the system's picture loader reads.
+IStream* StreamOfResource(const wchar_t* name) {
+    HRSRC resource = FindResourceW(nullptr, name, MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+    if (!resource) FailWithSystemError(L"FindResource", GetLastError());
+    const DWORD size = SizeofResource(nullptr, resource);
+    const void* bytes = LockResource(LoadResource(nullptr, resource));
+    if (!bytes || !size) FailWithSystemError(L"LoadResource", GetLastError());
+
+    HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (!copy) FailWithSystemError(L"GlobalAlloc", GetLastError());
+    std::memcpy(GlobalLock(copy), bytes, size);
+    GlobalUnlock(copy);
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(copy, TRUE, &stream))) {
+        GlobalFree(copy);
+        Fail(L"CreateStreamOnHGlobal");
+    }
+    return stream;
+}
+
+Picture PixelsOf(HBITMAP bitmap) {
+    BITMAP shape{};
+    if (!GetObjectW(bitmap, sizeof shape, &shape)) FailWithSystemError(L"GetObject", GetLastError());
+    Picture picture{shape.bmWidth, shape.bmHeight, {}};
+    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;  // rows from the top
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(nullptr);
+    const int rows = GetDIBits(screen, bitmap, 0, picture.height, picture.pixels.data(), &info, DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    if (rows != picture.height) Fail(L"GetDIBits");
+    for (auto& pixel : picture.pixels) pixel &= 0x00FFFFFF;
+    return picture;
+}
+
+}  // namespace
+
+Picture DecodePictureResource(const wchar_t* name) {
+    IStream* stream = StreamOfResource(name);
+    IPicture* loaded = nullptr;
+    const HRESULT result = OleLoadPicture(stream, 0, FALSE, IID_IPicture, reinterpret_cast<void**>(&loaded));
+    stream->Release();
+    if (FAILED(result)) Fail(std::wstring(L"OleLoadPicture：") + name);
+
+    OLE_HANDLE handle = 0;
+    short type = PICTYPE_NONE;
+    loaded->get_Type(&type);
+    loaded->get_Handle(&handle);
+    if (type != PICTYPE_BITMAP) {
+        loaded->Release();
+        Fail(std::wstring(L"不是位图：") + name);
+    }
+    Picture picture = PixelsOf(reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle)));
+    loaded->Release();
+    return picture;
+}
+
+}  // namespace tk
