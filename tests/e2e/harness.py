@@ -1,0 +1,256 @@
+"""Drives the real programs under Wine on a private X display, as a student would: pointer and
+keys through xdotool, pictures of the screen through ImageMagick, and the windows' own
+description through the probe (tests/probe), a Windows program that reads them from outside."""
+
+import io
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import tempfile
+import time
+
+from PIL import Image
+
+REPO = pathlib.Path(__file__).resolve().parents[2]
+BUILD = pathlib.Path(os.environ.get("EXERCISES_BUILD_DIR", REPO / "build"))
+BIN = BUILD / "bin"
+SCREENSHOTS = BUILD / "screenshots"
+SCREEN_SIZE = (1280, 1024)
+# Where the pointer rests while nothing is being done: the desktop's far corner, outside every window.
+PARKED = (SCREEN_SIZE[0] - 3, SCREEN_SIZE[1] - 3)
+
+
+def wait_for(condition, timeout=30.0, interval=0.1, what="condition"):
+    """Polls until `condition()` gives something true and returns it; fails after `timeout` seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(interval)
+
+
+def windows_path(path):
+    """A Linux path as Wine's drive Z: names it."""
+    return "Z:" + str(path).replace("/", "\\")
+
+
+def find_control(window, predicate):
+    """The first control below `window` (depth first) for which `predicate` holds, or None."""
+    for child in window["children"]:
+        if predicate(child):
+            return child
+        found = find_control(child, predicate)
+        if found:
+            return found
+    return None
+
+
+def all_controls(window):
+    for child in window["children"]:
+        yield child
+        yield from all_controls(child)
+
+
+class Session:
+    """One X display with Wine's desktop on it, for the whole test run."""
+
+    def __init__(self):
+        self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="exercises-e2e-"))
+        self.display = self._free_display()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", self.display, "-screen", "0", f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
+        socket = pathlib.Path(f"/tmp/.X11-unix/X{self.display[1:]}")
+        wait_for(socket.exists, timeout=20, what="Xvfb")
+        self.env = self._wine_environment()
+        self.env["DISPLAY"] = self.display
+        self._run(["wineserver", "-k"], check=False)
+        # A persistent server keeps Wine's services up between the programs the tests start.
+        self._run(["wineserver", "-p"])
+        SCREENSHOTS.mkdir(parents=True, exist_ok=True)
+
+    @staticmethod
+    def _free_display():
+        for number in range(90, 200):
+            if not pathlib.Path(f"/tmp/.X{number}-lock").exists() and \
+                    not pathlib.Path(f"/tmp/.X11-unix/X{number}").exists():
+                return f":{number}"
+        raise RuntimeError("no free X display number")
+
+    @staticmethod
+    def _wine_environment():
+        """The environment of tools/wine-env, which also makes the Wine prefix on first use."""
+        env = dict(os.environ)
+        # A prefix of the tests' own, apart from the one that tools/run uses.
+        env.setdefault("EXERCISES_WINEPREFIX", str(BUILD / "wineprefix-tests"))
+        dump = subprocess.run(["bash", "-c", f"source '{REPO}/tools/wine-env' >&2 && env -0"], env=env,
+                              check=True, stdout=subprocess.PIPE, stdin=subprocess.DEVNULL).stdout
+        return dict(entry.split("=", 1) for entry in dump.decode().split("\0") if "=" in entry)
+
+    def _run(self, command, check=True, **kwargs):
+        return subprocess.run(command, env=self.env, check=check, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **kwargs)
+
+    def close(self):
+        self._run(["wineserver", "-k"], check=False)
+        self.xvfb.terminate()
+        self.xvfb.wait(timeout=10)
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+    # The probe -----------------------------------------------------------------------------
+
+    def probe(self, *arguments):
+        """Runs the probe and gives its report; None where it failed (no such window, say)."""
+        report = self.scratch / "probe.json"
+        report.unlink(missing_ok=True)
+        result = self._run(["wine", str(BIN / "probe.exe"), windows_path(report), *arguments], check=False)
+        if result.returncode != 0 or not report.exists():
+            return None
+        return json.loads(report.read_text(encoding="utf-8"))
+
+    def windows(self):
+        return self.probe("dump") or []
+
+    def window(self, title):
+        return next((w for w in self.windows() if w["text"] == title), None)
+
+    def put_bitmap_on_clipboard(self, width, height, rgb):
+        return self.probe("put-bitmap", str(width), str(height), "%06x" % rgb)
+
+    def clipboard(self):
+        return self.probe("clipboard")
+
+    # X input and the screen ----------------------------------------------------------------
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True, stdin=subprocess.DEVNULL)
+
+    def park_pointer(self):
+        self.xdotool("mousemove", *PARKED)
+
+    def screenshot(self, keep_as=None):
+        png = subprocess.run(["import", "-window", "root", "png:-"], env=self.env, check=True,
+                             stdout=subprocess.PIPE, stdin=subprocess.DEVNULL).stdout
+        image = Image.open(io.BytesIO(png)).convert("RGB")
+        if keep_as:
+            image.save(SCREENSHOTS / f"{keep_as}.png")
+        return image
+
+    def settled_screenshot(self, timeout=15.0):
+        """A picture of the screen once nothing on it changes any more."""
+        previous = self.screenshot()
+        deadline = time.monotonic() + timeout
+        while True:
+            time.sleep(0.3)
+            current = self.screenshot()
+            if current.tobytes() == previous.tobytes():
+                return current
+            if time.monotonic() > deadline:
+                raise AssertionError("the screen does not settle")
+            previous = current
+
+    def start(self, program, workdir, title):
+        """Starts build/bin/PROGRAM.exe in `workdir` and waits for its window to show."""
+        return App(self, program, workdir, title)
+
+
+class App:
+    """A program started for a test, with its window."""
+
+    def __init__(self, session, program, workdir, title):
+        self.session = session
+        self.title = title
+        self.workdir = pathlib.Path(workdir)
+        if session.window(title):
+            raise AssertionError(f"a window titled {title} is already open")
+        session.park_pointer()
+        self.log = open(session.scratch / f"{program}.log", "ab")
+        self.process = subprocess.Popen(["wine", str(BIN / f"{program}.exe")], cwd=self.workdir, env=session.env,
+                                        stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
+        self.info = wait_for(lambda: session.window(title), timeout=60, interval=0.3, what=f"window {title}")
+        session.settled_screenshot()
+
+    # What the window holds ---------------------------------------------------------------------
+
+    def refresh(self):
+        self.info = self.session.window(self.title)
+        return self.info
+
+    @property
+    def client_origin(self):
+        return tuple(self.info["client"][:2])
+
+    def control(self, text=None, cls=None, rect=None):
+        """A control of the window by its text, class or place (relative to the client area)."""
+        def matches(c):
+            return ((text is None or c["text"] == text) and (cls is None or c["class"] == cls)
+                    and (rect is None or c["rect"] == list(rect)))
+        found = find_control(self.info, matches)
+        assert found, f"no control {text!r} {cls!r} {rect!r} in {self.title}"
+        return found
+
+    def controls(self):
+        return list(all_controls(self.info))
+
+    def focused(self):
+        return find_control(self.refresh(), lambda c: c["focus"])
+
+    def screen_point(self, x, y):
+        """A point given relative to the client area, on the screen."""
+        ox, oy = self.client_origin
+        return ox + x, oy + y
+
+    # Input ---------------------------------------------------------------------------------
+
+    def click(self, x, y, button=1):
+        self.session.xdotool("mousemove", *self.screen_point(x, y), "click", button)
+
+    def move(self, x, y):
+        self.session.xdotool("mousemove", *self.screen_point(x, y))
+
+    def drag(self, points, button=1, pause=0.1):
+        """Presses `button` at the first point, moves through the others and lets go at the last,
+        with a pause after each step so that every move reaches the program on its own."""
+        steps = ["mousemove", *self.screen_point(*points[0]), "sleep", pause, "mousedown", button,
+                 "sleep", pause]
+        for point in points[1:]:
+            steps += ["mousemove", *self.screen_point(*point), "sleep", pause]
+        steps += ["mouseup", button, "sleep", pause]
+        self.session.xdotool(*steps)
+
+    def keys(self, *names, pause=0.15):
+        """Presses keys with the pointer resting on the window, where keys go without a window manager."""
+        steps = []
+        for name in names:
+            steps += ["key", name, "sleep", pause]
+        self.session.xdotool(*steps)
+
+    def type(self, text):
+        self.session.xdotool("type", "--delay", 60, text)
+
+    # The program's life --------------------------------------------------------------------
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_exit(self, timeout=30):
+        try:
+            self.process.wait(timeout=timeout)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
+    def close_window(self):
+        """As the window's close box does."""
+        return self.session.probe("close", self.title)
+
+    def kill(self):
+        if self.running():
+            self.process.kill()
+            self.process.wait(timeout=10)
+        self.log.close()

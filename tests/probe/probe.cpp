@@ -1,0 +1,215 @@
+// A test aid that reads and nudges the windows of a running program from outside it, as a
+// screen reader would: their classes, texts, places, stacking and focus. It writes its report
+// as JSON to a file, never to a pipe (Wine's own processes would keep a pipe open).
+//
+//   probe REPORT dump                   every visible top-level window and all its children
+//   probe REPORT close TITLE            asks the window to close, as its close box does
+//   probe REPORT redraw TITLE           makes the window and its children paint themselves again
+//   probe REPORT minimize|restore TITLE
+//   probe REPORT put-bitmap W H RRGGBB  puts a plain bitmap of that colour on the clipboard
+//   probe REPORT clipboard              the clipboard's sequence number and whether it holds a bitmap
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "json_writer.h"
+
+namespace {
+
+std::wstring TextOf(HWND hwnd) {
+    wchar_t buffer[4096] = L"";
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(hwnd, WM_GETTEXT, sizeof buffer / sizeof *buffer, reinterpret_cast<LPARAM>(buffer),
+                        SMTO_ABORTIFHUNG, 2000, &length);
+    return std::wstring(buffer, length);
+}
+
+std::wstring ClassOf(HWND hwnd) {
+    wchar_t name[256] = L"";
+    GetClassNameW(hwnd, name, 256);
+    return name;
+}
+
+HWND FocusOf(HWND hwnd) {
+    GUITHREADINFO info{sizeof info};
+    return GetGUIThreadInfo(GetWindowThreadProcessId(hwnd, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+void Rect(JsonWriter& json, const char* key, RECT r) {
+    json.Key(key);
+    json.Begin('[');
+    json.Number(r.left);
+    json.Number(r.top);
+    json.Number(r.right - r.left);
+    json.Number(r.bottom - r.top);
+    json.End(']');
+}
+
+void Describe(JsonWriter& json, HWND hwnd, HWND top, HWND focus, int stackPlace);
+
+void Children(JsonWriter& json, HWND parent, HWND top, HWND focus) {
+    json.Key("children");
+    json.Begin('[');
+    int place = 0;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        Describe(json, child, top, focus, place++);
+    }
+    json.End(']');
+}
+
+// A window: for children, `rect` is relative to the top-level window's client area and
+// `stack` is the place among its siblings counted from the top.
+void Describe(JsonWriter& json, HWND hwnd, HWND top, HWND focus, int stackPlace) {
+    json.Begin('{');
+    json.Key("handle");
+    json.Number(static_cast<long long>(reinterpret_cast<UINT_PTR>(hwnd)));
+    json.Key("class");
+    json.String(ClassOf(hwnd));
+    json.Key("text");
+    json.String(TextOf(hwnd));
+    json.Key("id");
+    json.Number(GetWindowLongPtrW(hwnd, GWLP_ID));
+    json.Key("style");
+    json.Number(static_cast<long long>(static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE))));
+    json.Key("exstyle");
+    json.Number(static_cast<long long>(static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE))));
+    json.Key("visible");
+    json.Bool(IsWindowVisible(hwnd));
+    json.Key("enabled");
+    json.Bool(IsWindowEnabled(hwnd));
+    json.Key("focus");
+    json.Bool(hwnd == focus);
+    json.Key("stack");
+    json.Number(stackPlace);
+
+    RECT window;
+    GetWindowRect(hwnd, &window);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    if (hwnd == top) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(hwnd, &pid);
+        json.Key("pid");
+        json.Number(pid);
+        Rect(json, "window", window);
+        Rect(json, "client", client);
+    } else {
+        POINT origin{0, 0};
+        ClientToScreen(top, &origin);
+        OffsetRect(&window, -origin.x, -origin.y);
+        OffsetRect(&client, -origin.x, -origin.y);
+        Rect(json, "rect", window);
+        Rect(json, "inner", client);
+    }
+    if (ClassOf(hwnd) == L"ScrollBar") {
+        SCROLLINFO info{sizeof info, SIF_ALL};
+        GetScrollInfo(hwnd, SB_CTL, &info);
+        json.Key("scroll");
+        json.Begin('[');
+        json.Number(info.nMin);
+        json.Number(info.nMax);
+        json.Number(info.nPos);
+        json.End(']');
+    }
+    Children(json, hwnd, top, focus);
+    json.End('}');
+}
+
+BOOL CALLBACK AddTopLevel(HWND hwnd, LPARAM list) {
+    if (IsWindowVisible(hwnd)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
+    return TRUE;
+}
+
+std::string Dump() {
+    std::vector<HWND> windows;
+    EnumWindows(AddTopLevel, reinterpret_cast<LPARAM>(&windows));
+    JsonWriter json;
+    json.Begin('[');
+    int place = 0;
+    for (HWND hwnd : windows) Describe(json, hwnd, hwnd, FocusOf(hwnd), place++);
+    json.End(']');
+    return json.Text();
+}
+
+HWND Find(const wchar_t* title) {
+    HWND hwnd = FindWindowW(nullptr, title);
+    if (!hwnd) {
+        std::fwprintf(stderr, L"no window titled %ls\n", title);
+        std::exit(1);
+    }
+    return hwnd;
+}
+
+bool PutBitmap(int width, int height, COLORREF colour) {
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    HBRUSH brush = CreateSolidBrush(colour);
+    RECT all{0, 0, width, height};
+    FillRect(memory, &all, brush);
+    DeleteObject(brush);
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    const bool put = SetClipboardData(CF_BITMAP, bitmap) != nullptr;
+    CloseClipboard();
+    return put;
+}
+
+std::string Clipboard() {
+    JsonWriter json;
+    json.Begin('{');
+    json.Key("sequence");
+    json.Number(GetClipboardSequenceNumber());
+    json.Key("bitmap");
+    json.Bool(IsClipboardFormatAvailable(CF_BITMAP));
+    json.End('}');
+    return json.Text();
+}
+
+std::string Run(int argc, wchar_t** argv) {
+    const std::wstring command = argv[2];
+    if (command == L"dump") return Dump();
+    if (command == L"clipboard") return Clipboard();
+    if (command == L"put-bitmap" && argc == 6) {
+        const COLORREF rgb = static_cast<COLORREF>(std::wcstoul(argv[5], nullptr, 16));
+        const bool put = PutBitmap(_wtoi(argv[3]), _wtoi(argv[4]), RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+        return put ? Clipboard() : std::string();
+    }
+    if (argc != 4) return std::string();
+    HWND hwnd = Find(argv[3]);
+    if (command == L"close") {
+        PostMessageW(hwnd, WM_CLOSE, 0, 0);
+    } else if (command == L"redraw") {
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    } else if (command == L"minimize") {
+        ShowWindowAsync(hwnd, SW_MINIMIZE);
+    } else if (command == L"restore") {
+        ShowWindowAsync(hwnd, SW_RESTORE);
+    } else {
+        return std::string();
+    }
+    return "{\"ok\":true}";
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 3) {
+        std::fputws(L"usage: probe REPORT dump|close|redraw|minimize|restore|put-bitmap|clipboard ...\n", stderr);
+        return 2;
+    }
+    const std::string report = Run(argc, argv);
+    if (report.empty()) return 1;
+    FILE* out = _wfopen(argv[1], L"wb");
+    if (!out) return 1;
+    std::fwrite(report.data(), 1, report.size(), out);
+    return std::fclose(out) == 0 ? 0 : 1;
+}
