@@ -44,15 +44,15 @@ std::vector<std::uint8_t> EncodeBmp(const Picture& picture) {
     Put32(out, 0);  // colours used
     Put32(out, 0);  // important colours
 
-    for (int y = picture.height - 1; y >= 0; --y) {
-        const size_t rowStart = out.size();
-        for (int x = 0; x < picture.width; ++x) {
-            const std::uint32_t pixel = picture.At(x, y);
-            out.push_back(static_cast<std::uint8_t>(pixel));        // blue
-            out.push_back(static_cast<std::uint8_t>(pixel >> 8));   // green
-            out.push_back(static_cast<std::uint8_t>(pixel >> 16));  // red
+    out.resize(offset + pixelBytes, 0);  // padding bytes stay 0
+    std::uint8_t* row = out.data() + offset;
+    for (int y = picture.height - 1; y >= 0; --y, row += rowSize) {
+        const std::uint32_t* pixel = picture.pixels.data() + static_cast<size_t>(y) * picture.width;
+        for (std::uint8_t* at = row; at < row + picture.width * 3; at += 3, ++pixel) {
+            at[0] = static_cast<std::uint8_t>(*pixel);        // blue
+            at[1] = static_cast<std::uint8_t>(*pixel >> 8);   // green
+            at[2] = static_cast<std::uint8_t>(*pixel >> 16);  // red
         }
-        out.resize(rowStart + rowSize, 0);
     }
     return out;
 }
