@@ -1,0 +1,418 @@
+"""The mail exercise, driven as a student would: the window as it opens (title, frame, task text,
+every control at its place, stacking and keyboard order), then the send spot: typed texts, a
+click on the spot, the picture of the screen in 发送邮件.jpg, the confirmation and the end; clicks
+that do nothing; a working directory where the picture cannot be written."""
+
+import io
+import re
+from dataclasses import dataclass
+
+import pytest
+from PIL import Image, ImageChops
+
+from harness import REPO, SCREEN_SIZE, find_control, wait_for
+
+PROGRAM = "mail"
+TITLE = "写邮件"
+RESULT_NAME = "发送邮件.jpg"
+BACKGROUND = REPO / "mail" / "background.jpg"
+TWIPS_PER_PIXEL = 15
+WHITE = (255, 255, 255)
+TASK_TEXT = re.compile(r"    请给[a-z0-9.]+@example\.com写一封Email，主题为“新年快乐”；"
+                       r"邮件内容文字为“happy new year to you!”。完成后请单击“发送”按钮。")
+
+
+@dataclass(frozen=True)
+class Row:
+    """One control of the layout table, in twips from its container's top-left corner (for a child
+    of Picture1, the corner inside its border); `tab` is its tab index."""
+    name: str
+    index: int
+    cls: str
+    container: str
+    left: int
+    top: int
+    width: int
+    height: int
+    tab: int
+
+
+# In the order of the layout table, which is also the order of the control ids (row number + 1).
+LAYOUT = [
+    Row("Frame7", None, "TkFrame", None, 360, 480, 12615, 735, 3),
+    Row("Label22", None, "TkLabel", "Frame7", 840, 240, 11415, 375, 4),
+    Row("Text1", 0, "Edit", None, 1920, 2880, 10095, 320, 2),
+    Row("Text1", 2, "Edit", None, 1920, 3720, 10095, 320, 1),
+    Row("Text1", 1, "Edit", None, 1920, 3300, 10095, 320, 0),
+    Row("Picture1", None, "TkPictureBox", None, 480, 1200, 12375, 6495, 5),
+    Row("Text2", None, "Edit", "Picture1", 120, 3360, 11775, 2535, 6),
+    Row("Label1", None, "TkLabel", "Picture1", 360, 840, 735, 735, 7),
+]
+PICTURE_BORDER = 2
+
+
+def row(name, index=None):
+    return next(r for r in LAYOUT if (r.name, r.index) == (name, index))
+
+
+def control_id(name, index=None):
+    return LAYOUT.index(row(name, index)) + 1
+
+
+def origin(container):
+    """Where a container's children are measured from, in client pixels."""
+    if container is None:
+        return 0, 0
+    x, y, _, _ = client_rect(container)
+    inset = PICTURE_BORDER if container == "Picture1" else 0
+    return x + inset, y + inset
+
+
+def client_rect(name, index=None):
+    """[x, y, w, h] of a control in pixels from the client area's top-left corner."""
+    r = row(name, index)
+    ox, oy = origin(r.container)
+    return [ox + round(r.left / TWIPS_PER_PIXEL), oy + round(r.top / TWIPS_PER_PIXEL),
+            round(r.width / TWIPS_PER_PIXEL), round(r.height / TWIPS_PER_PIXEL)]
+
+
+PICTURE = client_rect("Picture1")
+PICTURE_INNER = [PICTURE[0] + PICTURE_BORDER, PICTURE[1] + PICTURE_BORDER,
+                 PICTURE[2] - 2 * PICTURE_BORDER, PICTURE[3] - 2 * PICTURE_BORDER]
+TEXT_BOXES = [("Text1", 0), ("Text1", 1), ("Text1", 2), ("Text2", None)]
+
+
+def on_picture(x, y):
+    """A point in picture pixels as a point in the client area."""
+    return PICTURE_INNER[0] + x, PICTURE_INNER[1] + y
+
+
+def centre(name, index=None):
+    x, y, w, h = client_rect(name, index)
+    return x + w // 2, y + h // 2
+
+
+# Reading the running program -------------------------------------------------------------------
+
+def control(app, name, index=None):
+    wanted = control_id(name, index)
+    found = find_control(app.info, lambda c: c["id"] == wanted)
+    assert found, f"no control {name}({index}) in {app.title}"
+    return found
+
+
+def texts(app):
+    app.refresh()
+    return {box: control(app, *box)["text"] for box in TEXT_BOXES}
+
+
+def focused_id(app):
+    found = app.focused()
+    return found and found["id"]
+
+
+def message_boxes(session):
+    return [w for w in session.windows() if w["class"] == "#32770"]
+
+
+def box_text(box):
+    return "\n".join(c["text"] for c in box["children"] if c["class"] == "Static" and c["text"])
+
+
+def wait_for_box(session, caption):
+    return wait_for(lambda: next((b for b in message_boxes(session) if b["text"] == caption), None),
+                    timeout=30, interval=0.2, what=f"a message box {caption}")
+
+
+def close_box(app, box):
+    app.keys("Return")
+    wait_for(lambda: all(b["handle"] != box["handle"] for b in message_boxes(app.session)), timeout=15,
+             what="the box closed")
+
+
+# Pictures --------------------------------------------------------------------------------------
+
+def crop(shot, app, rect):
+    x, y = app.screen_point(*rect[:2])
+    return shot.crop((x, y, x + rect[2], y + rect[3]))
+
+
+def face_colour(app, shot):
+    """The window's face colour, read from a bare spot of the client area left of the frame."""
+    return shot.getpixel(app.screen_point(8, 300))
+
+
+def differing(actual, expected, tolerance=0):
+    """The pixels where two pictures of one size differ by more than `tolerance` in a channel."""
+    assert actual.size == expected.size, (actual.size, expected.size)
+    box = ImageChops.difference(actual, expected).getbbox()
+    if not box:
+        return []
+    a, e = actual.load(), expected.load()
+    return [(x, y) for y in range(box[1], box[3]) for x in range(box[0], box[2])
+            if max(abs(p - q) for p, q in zip(a[x, y], e[x, y])) > tolerance]
+
+
+def read_bmp(path):
+    data = path.read_bytes()
+    assert data[:2] == b"BM", data[:16]
+    assert int.from_bytes(data[2:6], "little") == len(data), "the file is not whole"
+    image = Image.open(io.BytesIO(data))
+    assert image.format == "BMP"
+    return image.convert("RGB")
+
+
+def ink_in(shot, app, box):
+    """How many pixels inside a text box (within its edge, if it has one) are not white: none in an
+    empty box but for the caret, many where text has been typed."""
+    x, y, w, h = client_rect(*box)
+    edge = 2 if box[0] == "Text1" else 0
+    inside = crop(shot, app, [x + edge, y + edge, w - 2 * edge, h - 2 * edge])
+    return sum(1 for p in inside.getdata() if p != WHITE)
+
+
+def only_the_caret_differs(result, shot, app, box):
+    """The result shows the screen as it was before the click; only the text caret, which blinks
+    in the box that has the focus, may stand in one and not the other: a line at most 2 pixels
+    wide inside that box."""
+    found = differing(result, shot)
+    if not found:
+        return
+    left, top = app.screen_point(*client_rect(*box)[:2])
+    _, _, width, height = client_rect(*box)
+    outside = [(x, y) for x, y in found if not (left <= x < left + width and top <= y < top + height)]
+    assert outside == [], outside[:8]
+    columns = {x for x, _ in found}
+    assert max(columns) - min(columns) < 2, sorted(columns)
+
+
+# The window as it opens ------------------------------------------------------------------------
+
+@pytest.fixture(scope="class")
+def opened(session, tmp_path_factory):
+    """The window just after start, with a picture of the screen taken then; one program serves
+    every test of the class, which only look, but for Tab keys that end where they began."""
+    app = session.start(PROGRAM, tmp_path_factory.mktemp(PROGRAM), TITLE)
+    shot = session.screenshot(keep_as="mail_window")
+    yield app, shot
+    app.kill()
+    session.park_pointer()
+
+
+class TestWindowAsItOpens:
+    """The window as it opens: title, frame, task text, controls, picture and keyboard order."""
+
+    def test_title_place_frame_caption_and_task_text(self, opened):
+        app, shot = opened
+        assert app.info["text"] == TITLE
+        # The client area opens 5130 twips from the left and 2820 from the top, 13035 x 7890 twips.
+        assert app.info["client"] == [342, 188, 869, 526]
+        assert control(app, "Frame7")["text"] == "操作说明"
+        assert TASK_TEXT.fullmatch(control(app, "Label22")["text"])
+
+        # The caption stands in red on the frame's top line (its edges smoothed into the face colour).
+        caption = crop(shot, app, [client_rect("Frame7")[0], client_rect("Frame7")[1], 80, 13])
+        assert sum(1 for p in caption.getdata() if p[0] > p[1] + 100 and p[1] == p[2]) > 30
+
+        # The task text shows on one line, whole: ink in the first line's rows only, from the start
+        # of the label to near its right end, none in the second line's rows.
+        x, y, w, h = client_rect("Label22")
+        label = crop(shot, app, [x, y, w, h])
+        face = face_colour(app, shot)
+        ink = [(i, j) for j in range(h) for i in range(w) if label.getpixel((i, j)) != face]
+        assert ink, "no task text"
+        assert max(j for _, j in ink) < 13, "the task text wraps onto a second line"
+        columns = [i for i, _ in ink]
+        assert min(columns) < 30 and 700 < max(columns) < w - 1, (min(columns), max(columns))
+
+    def test_every_control_at_its_place_and_in_its_container(self, opened):
+        app, _ = opened
+        assert len(app.controls()) == len(LAYOUT)
+        for r in LAYOUT:
+            found = control(app, r.name, r.index)
+            assert (found["class"], found["rect"]) == (r.cls, client_rect(r.name, r.index)), (r.name, r.index)
+            assert found["visible"] and found["enabled"], (r.name, r.index)
+        for name, index in TEXT_BOXES:
+            assert control(app, name, index)["text"] == ""
+        assert control(app, "Label1")["text"] == ""
+        assert control(app, "Picture1")["inner"] == PICTURE_INNER
+
+        def children(parent):
+            return [c["id"] for c in parent["children"]]
+
+        # The window holds the frame, the three boxes and the picture; the frame the task text; the
+        # picture the body box and the send spot; each list from the top of the stack down.
+        assert children(app.info) == [control_id("Frame7"), control_id("Text1", 0), control_id("Text1", 2),
+                                      control_id("Text1", 1), control_id("Picture1")]
+        assert children(control(app, "Frame7")) == [control_id("Label22")]
+        assert children(control(app, "Picture1")) == [control_id("Text2"), control_id("Label1")]
+        WS_EX_CLIENTEDGE = 0x200
+        assert control(app, "Text2")["exstyle"] & WS_EX_CLIENTEDGE == 0, "the body box has a border"
+
+    def test_picture_with_the_boxes_over_it(self, opened):
+        app, shot = opened
+        face = face_colour(app, shot)
+        # The picture from the inner corner, the box's face colour to its right and below it.
+        expected = Image.new("RGB", tuple(PICTURE_INNER[2:]), face)
+        expected.paste(Image.open(BACKGROUND).convert("RGB"))
+        shown = crop(shot, app, PICTURE_INNER)
+
+        # The three boxes lie above the picture: their sunken edges show where the picture's rows are
+        # white, and inside they are white (the copy row's box has the focus, with its caret).
+        for index in (0, 1, 2):
+            x, y, w, h = client_rect("Text1", index)
+            box = crop(shot, app, [x, y, w, h])
+            assert sum(1 for i in range(w) if box.getpixel((i, 0)) != WHITE) > w - 5, index
+            assert ink_in(shot, app, ("Text1", index)) <= (h if index == 1 else 0), index
+            expected.paste(box, (x - PICTURE_INNER[0], y - PICTURE_INNER[1]))
+        # The borderless body box is white; the send spot draws nothing, so the picture shows there.
+        x, y, w, h = client_rect("Text2")
+        body = crop(shot, app, [x, y, w, h])
+        assert set(body.getdata()) == {WHITE}
+        expected.paste(body, (x - PICTURE_INNER[0], y - PICTURE_INNER[1]))
+
+        # Everything else is the picture itself (the system's JPEG decoder may differ by a shade).
+        assert differing(shown, expected, tolerance=3)[:8] == []
+
+    def test_tab_order_starts_in_the_copy_row(self, opened):
+        """Copy row → subject → recipient → picture → body → copy row, and back with Shift+Tab. The
+        frame, the task text and the send spot never take the focus."""
+        app, _ = opened
+        order = [control_id("Text1", 1), control_id("Text1", 2), control_id("Text1", 0), control_id("Picture1"),
+                 control_id("Text2"), control_id("Text1", 1)]
+        assert focused_id(app) == order[0]
+        for wanted in order[1:]:
+            app.keys("Tab")
+            wait_for(lambda: focused_id(app) == wanted, timeout=10, what=f"focus on control {wanted}")
+        app.keys("shift+Tab")
+        wait_for(lambda: focused_id(app) == order[-2], timeout=10, what="focus back on the body")
+        app.keys("Tab")
+        wait_for(lambda: focused_id(app) == order[0], timeout=10, what="focus back on the copy row")
+
+
+# Sending ---------------------------------------------------------------------------------------
+
+def type_into(app, typed):
+    for box, text in typed.items():
+        app.click(*centre(*box))
+        wait_for(lambda: focused_id(app) == control_id(*box), timeout=10, what=f"focus in {box}")
+        app.type(text)
+    if typed:
+        wait_for(lambda: {b: t for b, t in texts(app).items() if b in typed} == typed, timeout=15,
+                 what="the typed texts in their boxes")
+
+
+AS_ASKED = {("Text1", 0): "wang@example.com", ("Text1", 1): "li@example.com",
+            ("Text1", 2): "xinnian kuaile", ("Text2", None): "happy new year to you!"}
+
+# Each case: what is typed, what lies in the working directory and on the clipboard before the
+# click, the point of the send spot's square (picture pixels x 24-72, y 56-104) clicked, and how
+# often: a second click, handled while the first waits for the screen picture, starts a send of
+# its own that ends the program, so the file is still written once and the box shown once.
+SEND_CASES = [
+    pytest.param(AS_ASKED, b"an older result", None, (24, 56), 1, id="typed-as-asked-over-an-older-result"),
+    pytest.param({}, None, (64, 48, 0x3366CC), (72, 104), 2,
+                 id="empty-boxes-older-bitmap-on-the-clipboard-double-click"),
+]
+
+
+@pytest.mark.parametrize("typed, older_file, older_bitmap, spot, clicks", SEND_CASES)
+def test_send_writes_the_screen_then_confirms_and_ends(start, session, typed, older_file, older_bitmap, spot,
+                                                      clicks):
+    app = start(PROGRAM, TITLE)
+    result = app.workdir / RESULT_NAME
+    if older_file:
+        result.write_bytes(older_file)
+    type_into(app, typed)
+    if older_bitmap:
+        assert session.put_bitmap_on_clipboard(*older_bitmap)
+        assert session.clipboard()["bitmap"]
+    focus = next(box for box in TEXT_BOXES if control_id(*box) == focused_id(app))
+    before = session.settled_screenshot()
+
+    session.xdotool("mousemove", *app.screen_point(*on_picture(*spot)), "click", "--repeat", clicks,
+                    "--delay", 150, 1)
+    box = wait_for_box(session, "Ostrel Mail")
+    assert box_text(box) == "发送成功"
+    assert len(message_boxes(session)) == 1
+    # An OK button alone, and no icon: nothing in the box has a colour.
+    assert [c["class"] for c in box["children"] if c["class"] == "Button"] == ["Button"]
+    x, y, w, h = box["client"]
+    assert {p for p in session.screenshot().crop((x, y, x + w, y + h)).getdata() if len(set(p)) > 1} == set()
+
+    # Written before the box showed: the whole screen as it was, the typed texts in their boxes.
+    picture = read_bmp(result)
+    assert picture.size == SCREEN_SIZE
+    only_the_caret_differs(picture, before, app, focus)
+    for box in TEXT_BOXES:
+        assert (ink_in(picture, app, box) > 30) == (box in typed), box
+
+    close_box(app, box)
+    assert app.wait_exit(timeout=30), "the program goes on after the confirmation"
+    assert sorted(p.name for p in app.workdir.iterdir()) == [RESULT_NAME]
+
+
+# Picture pixels off the send spot's square: the menus, the title bar's close box, an address-book
+# icon, the toolbar's other buttons, the scroll bar, and the rim of the pictured send button.
+OFF_THE_SPOT = [(30, 41), (805, 15), (23, 120), (113, 78), (500, 78), (804, 240),
+                (12, 80), (23, 80), (73, 80), (48, 55), (48, 105), (23, 55), (73, 105)]
+
+
+def test_clicks_off_the_spot_and_keys_do_nothing_and_closing_writes_nothing(start, session):
+    app = start(PROGRAM, TITLE)
+    for point in OFF_THE_SPOT:
+        app.click(*on_picture(*point))
+    # Enter neither sends nor breaks the line; Escape does nothing.
+    type_into(app, {("Text2", None): "ab"})
+    app.keys("Return", "Escape")
+    app.type("cd")
+    wait_for(lambda: texts(app)[("Text2", None)] == "abcd", timeout=15, what="the body's text")
+    assert message_boxes(session) == []
+    assert list(app.workdir.iterdir()) == []
+    assert app.running()
+
+    assert app.close_window()
+    assert app.wait_exit(timeout=30), "the program goes on after its window closed"
+    assert list(app.workdir.iterdir()) == []
+
+
+def directory_in_the_way(workdir):
+    (workdir / RESULT_NAME).mkdir()
+
+
+def read_only_directory(workdir):
+    workdir.chmod(0o555)
+    try:
+        (workdir / "probe").write_bytes(b"")
+    except PermissionError:
+        return
+    (workdir / "probe").unlink()
+    workdir.chmod(0o755)
+    pytest.skip("this user writes into read-only directories (root)")
+
+
+@pytest.mark.parametrize("unwritable", [directory_in_the_way, read_only_directory], ids=lambda f: f.__name__)
+def test_unwritable_directory_shows_an_error_and_keeps_the_window(start, session, tmp_path, unwritable):
+    workdir = tmp_path / "work"
+    workdir.mkdir()
+    unwritable(workdir)
+    try:
+        app = start(PROGRAM, TITLE, workdir)
+        type_into(app, {("Text1", 0): "wang@example.com", ("Text2", None): "happy"})
+        typed = texts(app)
+
+        app.click(*centre("Label1"))
+        box = wait_for_box(session, PROGRAM)
+        assert RESULT_NAME in box_text(box)
+        assert [b for b in message_boxes(session) if b["text"] == "Ostrel Mail"] == []
+        close_box(app, box)
+
+        # The window stays as it was, no confirmation follows, and no file or part of one is left.
+        assert app.running()
+        assert texts(app) == typed
+        assert message_boxes(session) == []
+        leftovers = sorted(p.name for p in workdir.iterdir())
+        assert leftovers == ([RESULT_NAME] if unwritable is directory_in_the_way else []), leftovers
+        assert not (workdir / RESULT_NAME).is_file()
+    finally:
+        workdir.chmod(0o755)
