@@ -31,7 +31,10 @@ int RunProgram(const FormDefinition& definition) {
     return got == 0 ? static_cast<int>(message.wParam) : 1;
 }
 
-HWND MainWindow() { return mainForm ? mainForm->Handle() : nullptr; }
+HWND MainWindow() {
+    // Once the window is closed, boxes still shown (a send running on) stand on their own.
+    return mainForm && IsWindow(mainForm->Handle()) ? mainForm->Handle() : nullptr;
+}
 
 void HandlePendingEvents() {
     MSG message;

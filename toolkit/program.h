@@ -12,7 +12,7 @@ const FormDefinition& MainForm();
 // Builds and shows the window, then handles its events until it is closed.
 int RunProgram(const FormDefinition& definition);
 
-// The program's window, or nullptr before it exists.
+// The program's window, or nullptr before it exists and after it is closed.
 HWND MainWindow();
 
 // Handles the events waiting for the program once, then returns.
