@@ -142,17 +142,19 @@ class Session:
         return image
 
     def settled_screenshot(self, timeout=15.0):
-        """A picture of the screen once nothing on it changes any more."""
-        previous = self.screenshot()
+        """A picture of the screen once nothing on it changes any more but what blinks: a caret, or
+        the thumb of a scroll bar that has the focus, flips between two pictures, so the screen has
+        settled once a picture repeats either of the two before it."""
+        earlier = [self.screenshot().tobytes()]
         deadline = time.monotonic() + timeout
         while True:
             time.sleep(0.3)
             current = self.screenshot()
-            if current.tobytes() == previous.tobytes():
+            if current.tobytes() in earlier[-2:]:
                 return current
             if time.monotonic() > deadline:
                 raise AssertionError("the screen does not settle")
-            previous = current
+            earlier.append(current.tobytes())
 
     def start(self, program, workdir, title):
         """Starts build/bin/PROGRAM.exe in `workdir` and waits for its window to show."""
