@@ -1,0 +1,103 @@
+"""The pen width: set with the scroll bar from 1 to 18 (8 at start), shown in its read-out, and
+taken by every dot set after the change, while dots set before keep theirs."""
+
+from harness import wait_for
+from link_layout import (LEFT_ARROW, QUENLO, RIGHT_ARROW, TRACK_LEFT_END, TRACK_RIGHT_END, canvas_at_start,
+                         canvas_becomes, centre, control, coordinate_text, differences, face_colour, on_canvas, read_bmp,
+                         readouts, save, scroll_value, with_dots)
+
+BUILD = QUENLO  # both builds share the pen width; Quenlo stands for both here
+
+
+def keys(*names):
+    return ("keys", names)
+
+
+def click(point):
+    return ("click", point)
+
+
+# Each step, and the pen width after it. The scroll bar has the focus from start, so the arrow
+# keys move it; the arrows step by 1, a click in the track beside the thumb by 3; no step goes
+# past 1 or 18.
+PEN_WIDTH_STEPS = [
+    ("right arrow key at start", keys("Right"), 9),
+    ("track right of the thumb", click(TRACK_RIGHT_END), 12),
+    ("track left of the thumb", click(TRACK_LEFT_END), 9),
+    ("right arrow", click(RIGHT_ARROW), 10),
+    ("left arrow", click(LEFT_ARROW), 9),
+    ("right arrow key up to 17", keys(*["Right"] * 8), 17),
+    ("track right of the thumb at 17", click(TRACK_RIGHT_END), 18),
+    ("right arrow key at 18", keys("Right"), 18),
+    ("right arrow at 18", click(RIGHT_ARROW), 18),
+    ("left arrow key down to 2", keys(*["Left"] * 16), 2),
+    ("track left of the thumb at 2", click(TRACK_LEFT_END), 1),
+    ("left arrow key at 1", keys("Left"), 1),
+    ("left arrow at 1", click(LEFT_ARROW), 1),
+]
+
+
+def do(app, action):
+    kind, what = action
+    if kind == "keys":
+        app.keys(*what)
+    else:
+        app.click(*what)
+
+
+def handled(app, mark):
+    """Moves the pointer over the canvas to a place of its own and waits until the read-out shows
+    it: then every key and click before has been handled. Gives the pen width the scroll bar and
+    its read-out show then."""
+    point = (10 + mark, 10)
+    app.move(*on_canvas(*point))
+    wait_for(lambda: readouts(app)[0] == coordinate_text("X", point[0]), timeout=10, what="pointer move handled")
+    return scroll_value(app, refresh=False), readouts(app, refresh=False)[2]
+
+
+def test_pen_width_follows_the_scroll_bar(start):
+    app = start(BUILD.program, BUILD.title)
+    assert handled(app, 0) == (8, "8")
+    for mark, (name, action, width) in enumerate(PEN_WIDTH_STEPS, start=1):
+        do(app, action)
+        assert handled(app, mark) == (width, str(width)), name
+        assert control(app, "HScroll1")["scroll"][:2] == [1, 18]
+
+
+def set_width(app, width, current):
+    """Moves the scroll bar from `current` to `width` by clicks on its arrows."""
+    steps = width - current
+    for _ in range(abs(steps)):
+        app.click(*(RIGHT_ARROW if steps > 0 else LEFT_ARROW))
+    wait_for(lambda: readouts(app)[2] == str(width), timeout=10, what=f"pen width {width}")
+    assert scroll_value(app, refresh=False) == width
+
+
+def draw_dots(app, points):
+    """One dot at each point: pressed beside the first, then moved from dot to dot."""
+    x, y = points[0]
+    app.drag([on_canvas(x - 30, y)] + [on_canvas(*p) for p in points], pause=0.1)
+
+
+def test_dots_keep_the_width_they_were_drawn_with(start, session):
+    app = start(BUILD.program, BUILD.title)
+    bare = canvas_at_start(BUILD, face_colour(app, session.screenshot()))
+    dots = []
+    current = 8
+    # Width, then the dots drawn with it; 8 first, as the canvas starts.
+    for width, points in [(8, [(60, 60), (64, 62)]), (9, [(120, 60), (125, 64)]), (18, [(200, 80), (230, 95)]),
+                          (1, [(300, 60), (301, 60), (302, 61), (310, 70)]), (4, [(400, 60)]), (5, [(450, 60)])]:
+        set_width(app, width, current)
+        current = width
+        draw_dots(app, points)
+        dots += [(x, y, width) for x, y in points]
+        canvas_becomes(app, with_dots(bare, dots), f"dots up to width {width}")
+    session.screenshot(keep_as="link_pen_width")
+    assert differences(read_bmp(save(app, BUILD)), with_dots(bare, dots)) == []
+
+    # "重画" keeps the pen width: the next dots take the last one chosen.
+    app.click(*centre("Command6"))
+    canvas_becomes(app, bare, "the bare picture after 重画")
+    assert (scroll_value(app), readouts(app)[2]) == (5, "5")
+    draw_dots(app, [(500, 300)])
+    canvas_becomes(app, with_dots(bare, [(500, 300, 5)]), "a dot of width 5 after 重画")
