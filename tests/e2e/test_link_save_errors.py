@@ -1,0 +1,183 @@
+"""A save that fails: an error box names the file and the system's reason, and the program goes
+on with its drawing, pen width and read-outs; the result picture saved before stays whole; and
+once the cause is gone the next save succeeds. A save writes a new file beside the result picture
+and then puts it in its place, so no half-written file is ever left under the result name, nor
+any temporary file after a failure."""
+
+import os
+import shutil
+import subprocess
+
+import pytest
+
+from harness import wait_for
+from link_layout import (QUENLO, RIGHT_ARROW, box_text, canvas_at_start, canvas_becomes, canvas_on_screen,
+                         centre, differences, face_colour, message_boxes, on_canvas, read_bmp, readouts, save,
+                         scroll_value, with_dots)
+
+BUILD = QUENLO  # both builds share the saving; Quenlo stands for both here
+AS_ROOT = os.geteuid() == 0
+# The system's reasons, as Wine words them in Chinese.
+ACCESS_DENIED = "访问被拒绝。"
+DISK_FULL = "磁盘满。"
+
+
+def can_write(directory):
+    try:
+        (directory / "can-write").write_bytes(b"")
+    except OSError:
+        return False
+    (directory / "can-write").unlink()
+    return True
+
+
+class DirectoryUnderTheName:
+    """A directory stands where the result picture would go."""
+    reason = ACCESS_DENIED
+    saved_before = False  # there cannot be a result picture under that name
+
+    def __init__(self, workdir):
+        self.path = workdir / BUILD.result_name
+
+    def prepare(self):
+        pass
+
+    def cause(self):
+        self.path.mkdir()
+
+    def remove(self):
+        self.path.rmdir()
+
+    def clean_up(self):
+        pass
+
+
+class ReadOnlyDirectory:
+    """The working directory stops allowing writes. As root permissions do not stop writes, so a
+    read-only bind mount of the directory on itself does it."""
+    reason = ACCESS_DENIED
+    saved_before = True
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.mounted = False
+
+    def prepare(self):
+        pass
+
+    def cause(self):
+        if AS_ROOT:
+            subprocess.run(["mount", "--bind", self.workdir, self.workdir], check=True)
+            self.mounted = True
+            subprocess.run(["mount", "-o", "remount,bind,ro", self.workdir], check=True)
+        else:
+            self.workdir.chmod(0o555)
+        if can_write(self.workdir):
+            pytest.skip("cannot make a directory read-only here")
+
+    def remove(self):
+        if self.mounted:
+            subprocess.run(["umount", self.workdir], check=True)
+            self.mounted = False
+        self.workdir.chmod(0o755)
+
+    def clean_up(self):
+        if self.mounted:
+            subprocess.run(["umount", "-l", self.workdir], check=False)
+        self.workdir.chmod(0o755)
+
+
+class FullDisk:
+    """The working directory lies on a small file system of its own; another file fills it so far
+    that a second result picture no longer fits beside the first."""
+    reason = DISK_FULL
+    saved_before = True
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.filler = workdir.parent / "filler-of-the-disk"
+        self.mounted = False
+
+    def prepare(self):
+        if not AS_ROOT:
+            pytest.skip("mounting a small file system needs root")
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4m", "tmpfs", self.workdir], check=True)
+        self.mounted = True
+        self.filler = self.workdir / ".filler"
+
+    def cause(self):
+        free = shutil.disk_usage(self.workdir).free
+        with open(self.filler, "wb") as out:
+            out.write(bytes(free - 400 * 1024))
+
+    def remove(self):
+        self.filler.unlink()
+
+    def clean_up(self):
+        if self.mounted:
+            subprocess.run(["umount", "-l", self.workdir], check=False)
+
+
+FAULTS = [DirectoryUnderTheName, ReadOnlyDirectory, FullDisk]
+
+
+@pytest.mark.parametrize("fault_kind", FAULTS, ids=lambda kind: kind.__name__)
+def test_failed_save_keeps_the_window_and_the_earlier_picture(start, session, tmp_path, fault_kind):
+    workdir = tmp_path / "work"
+    workdir.mkdir()
+    fault = fault_kind(workdir)
+    app = None
+    try:
+        fault.prepare()
+        app = start(BUILD.program, BUILD.title, workdir=workdir)
+        bare = canvas_at_start(BUILD, face_colour(app, session.screenshot()))
+        app.click(*RIGHT_ARROW)
+        wait_for(lambda: readouts(app)[2] == "9", timeout=10, what="pen width 9")
+        first = [(100, 100), (140, 120), (200, 150)]
+        app.drag([on_canvas(*p) for p in first], pause=0.1)
+        dots = [(x, y, 9) for x, y in first[1:]]
+        earlier = save(app, BUILD) if fault.saved_before else None
+        second = [(300, 300), (330, 310), (380, 330)]
+        app.drag([on_canvas(*p) for p in second], pause=0.1)
+        dots += [(x, y, 9) for x, y in second[1:]]
+        drawing = with_dots(bare, dots)
+        canvas_becomes(app, drawing, "the drawing")
+        held = readouts(app)
+
+        fault.cause()
+        files_before = sorted(p.name for p in workdir.iterdir())
+        app.click(*centre("Command7"))
+        box = wait_for(lambda: message_boxes(session), timeout=15, what="an error box")[0]
+        shot = session.screenshot(keep_as=f"link_save_error_{fault_kind.__name__}")
+        text = box_text(box)
+        assert f"“{BUILD.result_name}”" in text and text.endswith(fault.reason), text
+        assert box["pid"] == app.info["pid"]
+
+        # Behind the box the program goes on as it was; the earlier picture is untouched and
+        # nothing else is left in the directory.
+        assert app.running()
+        assert readouts(app) == held and scroll_value(app, refresh=False) == 9
+        bx, by, bw, bh = box["window"]
+        cx, cy = app.screen_point(*on_canvas(0, 0))
+        behind = canvas_on_screen(app, shot)
+        expected = drawing.copy()
+        expected.paste((0, 0, 0), (bx - cx, by - cy, bx - cx + bw, by - cy + bh))
+        behind.paste((0, 0, 0), (bx - cx, by - cy, bx - cx + bw, by - cy + bh))
+        assert differences(behind, expected) == []
+        if earlier is not None:
+            assert (workdir / BUILD.result_name).read_bytes() == earlier
+        assert sorted(p.name for p in workdir.iterdir()) == files_before
+
+        app.keys("Return")
+        wait_for(lambda: not message_boxes(session), timeout=10, what="the box gone")
+        canvas_becomes(app, drawing, "the drawing after the box")
+        assert app.running()
+
+        fault.remove()
+        assert differences(read_bmp(save(app, BUILD)), drawing) == []
+        assert sorted(p.name for p in workdir.iterdir()) == [BUILD.result_name]
+        assert readouts(app) == held
+    finally:
+        if app:
+            app.kill()
+        fault.clean_up()
