@@ -83,7 +83,7 @@ READOUT_STEPS = [
     ("move", (0, 0)),
     ("move", (23, 40)),
     ("press", (10, 200)),
-    ("move", (-1, 200)),      # half of the dot shows at the left edge
+    ("move", (-1, 200)),      # the right part of the dot shows at the left edge
     ("move", (-30, 210)),     # no mark: the whole dot lies outside
     ("move", (300, -2)),      # the lower part of the dot shows at the top edge
     ("move", (622, 100)),     # the left part shows at the right edge
