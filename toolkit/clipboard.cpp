@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bitmap_pixels.h"
 #include "failure.h"
 #include "program.h"
 
@@ -36,33 +37,6 @@ private:
     DWORD error_ = ERROR_SUCCESS;
 };
 
-// The pixels of a device-dependent bitmap, as 32-bit rows from the top.
-std::optional<Picture> PictureOf(HBITMAP bitmap, DWORD& error) {
-    BITMAP header{};
-    if (!GetObjectW(bitmap, sizeof header, &header)) {
-        error = GetLastError() ? GetLastError() : ERROR_INVALID_HANDLE;
-        return std::nullopt;
-    }
-    Picture picture{header.bmWidth, header.bmHeight, {}};
-    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
-
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = picture.width;
-    format.bmiHeader.biHeight = -picture.height;  // rows from the top
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(nullptr);
-    const int rows = GetDIBits(screen, bitmap, 0, static_cast<UINT>(picture.height), picture.pixels.data(), &format,
-                               DIB_RGB_COLORS);
-    if (rows != picture.height) error = GetLastError() ? GetLastError() : ERROR_INVALID_DATA;
-    ReleaseDC(nullptr, screen);
-    if (rows != picture.height) return std::nullopt;
-    for (auto& pixel : picture.pixels) pixel &= 0x00FFFFFF;  // the fourth byte is no colour
-    return picture;
-}
-
 }  // namespace
 
 DWORD ClipboardSequenceNumber() { return GetClipboardSequenceNumber(); }
@@ -87,7 +61,7 @@ std::optional<Picture> ReadClipboardPicture(UINT format) {
         return std::nullopt;
     }
     DWORD error = ERROR_SUCCESS;
-    auto picture = PictureOf(bitmap, error);
+    auto picture = PictureOfBitmap(bitmap, error);
     if (!picture) ShowError(L"无法读取剪贴板上的位图。\n\n" + SystemErrorText(error));
     return picture;
 }

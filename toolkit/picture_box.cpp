@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "bitmap_pixels.h"
 #include "failure.h"
 #include "form.h"
 #include "picture_decode.h"
@@ -43,13 +44,7 @@ void PictureBox::Create(HWND parent, const RECT& place) {
 void PictureBox::MakeImage() {
     RECT inside;
     GetClientRect(hwnd_, &inside);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = inside.right;
-    info.bmiHeader.biHeight = -inside.bottom;  // rows from the top
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = TopDown32BitFormat(inside.right, inside.bottom);
     void* bits = nullptr;
     bitmap_ = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     if (!bitmap_) FailWithSystemError(L"CreateDIBSection", GetLastError());

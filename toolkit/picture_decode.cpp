@@ -5,7 +5,9 @@
 #include <olectl.h>
 
 #include <cstring>
+#include <utility>
 
+#include "bitmap_pixels.h"
 #include "failure.h"
 
 namespace tk {
@@ -31,27 +33,6 @@ IStream* StreamOfResource(const wchar_t* name) {
     return stream;
 }
 
-Picture PixelsOf(HBITMAP bitmap) {
-    BITMAP shape{};
-    if (!GetObjectW(bitmap, sizeof shape, &shape)) FailWithSystemError(L"GetObject", GetLastError());
-    Picture picture{shape.bmWidth, shape.bmHeight, {}};
-    picture.pixels.resize(static_cast<size_t>(picture.width) * picture.height);
-
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = picture.width;
-    info.bmiHeader.biHeight = -picture.height;  // rows from the top
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    HDC screen = GetDC(nullptr);
-    const int rows = GetDIBits(screen, bitmap, 0, picture.height, picture.pixels.data(), &info, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    if (rows != picture.height) Fail(L"GetDIBits");
-    for (auto& pixel : picture.pixels) pixel &= 0x00FFFFFF;
-    return picture;
-}
-
 }  // namespace
 
 Picture DecodePictureResource(const wchar_t* name) {
@@ -69,9 +50,11 @@ Picture DecodePictureResource(const wchar_t* name) {
         loaded->Release();
         Fail(std::wstring(L"不是位图：") + name);
     }
-    Picture picture = PixelsOf(reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle)));
+    DWORD error = ERROR_SUCCESS;
+    auto picture = PictureOfBitmap(reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(handle)), error);
     loaded->Release();
-    return picture;
+    if (!picture) FailWithSystemError(L"GetDIBits", error);
+    return std::move(*picture);
 }
 
 }  // namespace tk
