@@ -2,7 +2,8 @@
 taken by every dot set after the change, while dots set before keep theirs."""
 
 from harness import wait_for
-from link_layout import (LEFT_ARROW, QUENLO, RIGHT_ARROW, TRACK_LEFT_END, TRACK_RIGHT_END, canvas_at_start,
+from link_layout import (LEFT_ARROW, QUENLO, RIGHT_ARROW, SCROLL, SCROLL_ARROW, TRACK_LEFT_END, TRACK_RIGHT_END,
+                         canvas_at_start,
                          canvas_becomes, centre, control, coordinate_text, differences, face_colour, on_canvas, read_bmp,
                          readouts, save, scroll_value, with_dots)
 
@@ -62,6 +63,32 @@ def test_pen_width_follows_the_scroll_bar(start):
         do(app, action)
         assert handled(app, mark) == (width, str(width)), name
         assert control(app, "HScroll1")["scroll"][:2] == [1, 18]
+
+
+def thumb_centre(value):
+    """Where the thumb of the scroll bar (as wide as an arrow) stands at `value`, in client pixels."""
+    track = SCROLL[2] - 2 * SCROLL_ARROW - SCROLL_ARROW
+    left = SCROLL[0] + SCROLL_ARROW + round((value - 1) * track / (18 - 1))
+    return left + SCROLL_ARROW // 2, SCROLL[1] + SCROLL[3] // 2
+
+
+def test_dragged_thumb_applies_its_value_once_let_go(start):
+    """While the thumb is dragged neither the scroll bar's value nor the read-out follows it; when
+    it is let go both take the value where it stands, once."""
+    app = start(BUILD.program, BUILD.title)
+    x, y = thumb_centre(8)
+    app.session.xdotool("mousemove", *app.screen_point(x, y), "sleep", 0.2, "mousedown", 1, "sleep", 0.2,
+                        "mousemove", *app.screen_point(x + 30, y), "sleep", 0.2,
+                        "mousemove", *app.screen_point(x + 60, y), "sleep", 0.5)
+    try:
+        assert (scroll_value(app), readouts(app, refresh=False)[2]) == (8, "8"), "the value moved with the thumb"
+    finally:
+        app.session.xdotool("mouseup", 1)
+    dropped = wait_for(lambda: readouts(app)[2] != "8" and int(readouts(app, refresh=False)[2]), timeout=10,
+                       what="the value of the dropped thumb")
+    assert dropped > 8
+    assert scroll_value(app, refresh=False) == dropped
+    assert handled(app, 1) == (dropped, str(dropped))
 
 
 def set_width(app, width, current):
