@@ -11,6 +11,7 @@ import subprocess
 import tempfile
 import time
 
+import pytest
 from PIL import Image
 
 REPO = pathlib.Path(__file__).resolve().parents[2]
@@ -256,3 +257,38 @@ class App:
             self.process.kill()
             self.process.wait(timeout=10)
         self.log.close()
+
+
+class ReadOnlyDirectory:
+    """Makes a directory refuse writes for a while. Permissions do not stop root, so as root a
+    read-only bind mount of the directory on itself does it; otherwise its mode does. Skips the
+    test where neither works."""
+
+    def __init__(self, directory):
+        self.directory = pathlib.Path(directory)
+        self.mounted = False
+
+    def apply(self):
+        if os.geteuid() == 0:
+            subprocess.run(["mount", "--bind", self.directory, self.directory], check=True)
+            self.mounted = True
+            subprocess.run(["mount", "-o", "remount,bind,ro", self.directory], check=True)
+        else:
+            self.directory.chmod(0o555)
+        if self.writable():
+            self.undo()
+            pytest.skip("cannot make a directory read-only here")
+
+    def undo(self, lazily=False):
+        if self.mounted:
+            subprocess.run(["umount", *(["-l"] if lazily else []), self.directory], check=not lazily)
+            self.mounted = False
+        self.directory.chmod(0o755)
+
+    def writable(self):
+        try:
+            (self.directory / "can-write").write_bytes(b"")
+        except OSError:
+            return False
+        (self.directory / "can-write").unlink()
+        return True

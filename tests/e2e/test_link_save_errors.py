@@ -10,6 +10,7 @@ import subprocess
 
 import pytest
 
+import harness
 from harness import wait_for
 from link_layout import (QUENLO, RIGHT_ARROW, box_text, canvas_at_start, canvas_becomes, canvas_on_screen,
                          centre, differences, face_colour, message_boxes, on_canvas, read_bmp, readouts, save,
@@ -20,15 +21,6 @@ AS_ROOT = os.geteuid() == 0
 # The system's reasons, as Wine words them in Chinese.
 ACCESS_DENIED = "访问被拒绝。"
 DISK_FULL = "磁盘满。"
-
-
-def can_write(directory):
-    try:
-        (directory / "can-write").write_bytes(b"")
-    except OSError:
-        return False
-    (directory / "can-write").unlink()
-    return True
 
 
 class DirectoryUnderTheName:
@@ -53,38 +45,24 @@ class DirectoryUnderTheName:
 
 
 class ReadOnlyDirectory:
-    """The working directory stops allowing writes. As root permissions do not stop writes, so a
-    read-only bind mount of the directory on itself does it."""
+    """The working directory stops allowing writes."""
     reason = ACCESS_DENIED
     saved_before = True
 
     def __init__(self, workdir):
-        self.workdir = workdir
-        self.mounted = False
+        self.lock = harness.ReadOnlyDirectory(workdir)
 
     def prepare(self):
         pass
 
     def cause(self):
-        if AS_ROOT:
-            subprocess.run(["mount", "--bind", self.workdir, self.workdir], check=True)
-            self.mounted = True
-            subprocess.run(["mount", "-o", "remount,bind,ro", self.workdir], check=True)
-        else:
-            self.workdir.chmod(0o555)
-        if can_write(self.workdir):
-            pytest.skip("cannot make a directory read-only here")
+        self.lock.apply()
 
     def remove(self):
-        if self.mounted:
-            subprocess.run(["umount", self.workdir], check=True)
-            self.mounted = False
-        self.workdir.chmod(0o755)
+        self.lock.undo()
 
     def clean_up(self):
-        if self.mounted:
-            subprocess.run(["umount", "-l", self.workdir], check=False)
-        self.workdir.chmod(0o755)
+        self.lock.undo(lazily=True)
 
 
 class FullDisk:

@@ -10,7 +10,7 @@ from dataclasses import dataclass
 import pytest
 from PIL import Image, ImageChops
 
-from harness import REPO, SCREEN_SIZE, find_control, wait_for
+from harness import REPO, SCREEN_SIZE, ReadOnlyDirectory, find_control, wait_for
 
 PROGRAM = "mail"
 TITLE = "写邮件"
@@ -378,24 +378,20 @@ def test_clicks_off_the_spot_and_keys_do_nothing_and_closing_writes_nothing(star
 
 def directory_in_the_way(workdir):
     (workdir / RESULT_NAME).mkdir()
+    return lambda: None
 
 
 def read_only_directory(workdir):
-    workdir.chmod(0o555)
-    try:
-        (workdir / "probe").write_bytes(b"")
-    except PermissionError:
-        return
-    (workdir / "probe").unlink()
-    workdir.chmod(0o755)
-    pytest.skip("this user writes into read-only directories (root)")
+    lock = ReadOnlyDirectory(workdir)
+    lock.apply()
+    return lambda: lock.undo(lazily=True)
 
 
 @pytest.mark.parametrize("unwritable", [directory_in_the_way, read_only_directory], ids=lambda f: f.__name__)
 def test_unwritable_directory_shows_an_error_and_keeps_the_window(start, session, tmp_path, unwritable):
     workdir = tmp_path / "work"
     workdir.mkdir()
-    unwritable(workdir)
+    undo = unwritable(workdir)
     try:
         app = start(PROGRAM, TITLE, workdir)
         type_into(app, {("Text1", 0): "wang@example.com", ("Text2", None): "happy"})
@@ -415,4 +411,4 @@ def test_unwritable_directory_shows_an_error_and_keeps_the_window(start, session
         assert leftovers == ([RESULT_NAME] if unwritable is directory_in_the_way else []), leftovers
         assert not (workdir / RESULT_NAME).is_file()
     finally:
-        workdir.chmod(0o755)
+        undo()
