@@ -30,8 +30,9 @@ public:
     CanvasImage(PixelSurface surface, std::uint32_t backPixel, const Picture& background);
 
     // Paints a dot `penWidth` pixels across centred on (x, y), clipped to the surface, and
-    // returns the area to show again: the dot's square cut to the surface. Dots up to 4 pixels wide are squares, wider ones discs;
-    // an even width puts the extra pixel on the left and top of (x, y).
+    // returns the area to show again: the dot's square cut to the surface. Dots up to 4 pixels
+    // wide are squares, wider ones discs; an even width puts the extra pixel on the left and top
+    // of (x, y).
     PixelRect SetDot(int x, int y, int penWidth, std::uint32_t pixel);
 
     // Back to the back colour and background picture alone.

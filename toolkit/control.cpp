@@ -30,21 +30,23 @@ Control* Control::From(HWND hwnd) {
 
 void Control::CreateSystemWindow(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent,
                                  const RECT& place) {
-    HWND hwnd = CreateWindowExW(exStyle, windowClass, row_.text, style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
-                                place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(form_.IdOf(row_))),
-                                GetModuleHandleW(nullptr), nullptr);
-    if (!hwnd) FailWithSystemError(L"CreateWindowEx", GetLastError());
-    Attach(hwnd);
+    Attach(MakeWindow(windowClass, style, exStyle, parent, place, nullptr));
 }
 
+// Windows of our own classes attach themselves when they are made, before their first message.
 void Control::CreateOwnWindow(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent,
                               const RECT& place) {
+    MakeWindow(windowClass, style, exStyle, parent, place, this);
+}
+
+HWND Control::MakeWindow(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent, const RECT& place,
+                         void* creationData) {
     HWND hwnd = CreateWindowExW(exStyle, windowClass, row_.text, style | WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
                                 place.left, place.top, place.right - place.left, place.bottom - place.top, parent,
                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(form_.IdOf(row_))),
-                                GetModuleHandleW(nullptr), this);
+                                GetModuleHandleW(nullptr), creationData);
     if (!hwnd) FailWithSystemError(L"CreateWindowEx", GetLastError());
+    return hwnd;
 }
 
 void Control::Attach(HWND hwnd) {

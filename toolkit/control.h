@@ -57,6 +57,8 @@ protected:
     HWND hwnd_ = nullptr;
 
 private:
+    HWND MakeWindow(const wchar_t* windowClass, DWORD style, DWORD exStyle, HWND parent, const RECT& place,
+                    void* creationData);
     void Attach(HWND hwnd);
     static LRESULT CALLBACK OwnWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 };
