@@ -51,6 +51,30 @@ def find_control(window, predicate):
     return None
 
 
+def message_boxes(session):
+    """The message boxes open on the screen."""
+    return [w for w in session.windows() if w["class"] == "#32770"]
+
+
+def box_text(box):
+    return "\n".join(c["text"] for c in box["children"] if c["class"] == "Static" and c["text"])
+
+
+def client_on_screen(app, shot, rect):
+    """The part of a screenshot under `rect`, given relative to the app's client area."""
+    x, y = app.screen_point(*rect[:2])
+    return shot.crop((x, y, x + rect[2], y + rect[3]))
+
+
+def read_bmp(data):
+    """The picture of a result file's bytes, after checking that they hold a whole BMP file."""
+    assert data[:2] == b"BM", data[:16]
+    assert int.from_bytes(data[2:6], "little") == len(data), "the file is not whole"
+    image = Image.open(io.BytesIO(data))
+    assert image.format == "BMP"
+    return image.convert("RGB")
+
+
 def all_controls(window):
     for child in window["children"]:
         yield child

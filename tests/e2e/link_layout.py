@@ -2,13 +2,12 @@
 builds, the window's layout table, the canvas with its picture, the shape of a dot, the read-out
 texts and the result picture; and small helpers that read these back from a running program."""
 
-import io
 import pathlib
 from dataclasses import dataclass
 
 from PIL import Image, ImageChops
 
-from harness import REPO, find_control, wait_for
+from harness import REPO, client_on_screen, find_control, wait_for
 
 TWIPS_PER_PIXEL = 15
 MATERIAL = REPO / "link" / "material"
@@ -210,13 +209,7 @@ def scroll_value(app, refresh=True):
 # The screen ----------------------------------------------------------------------------------
 
 def canvas_on_screen(app, shot):
-    x, y = app.screen_point(*CANVAS_INNER[:2])
-    return shot.crop((x, y, x + CANVAS_SIZE[0], y + CANVAS_SIZE[1]))
-
-
-def client_on_screen(app, shot, rect):
-    x, y = app.screen_point(*rect[:2])
-    return shot.crop((x, y, x + rect[2], y + rect[3]))
+    return client_on_screen(app, shot, CANVAS_INNER)
 
 
 def face_colour(app, shot):
@@ -238,23 +231,6 @@ def save(app, build):
     app.click(*centre("Command7"))
     wait_for(lambda: path.exists() and path.stat().st_ino != before, timeout=15, what=f"{path.name} written")
     return path.read_bytes()
-
-
-def read_bmp(data):
-    """The picture of a result file's bytes, after checking that they hold a whole BMP file."""
-    assert data[:2] == b"BM", data[:16]
-    assert int.from_bytes(data[2:6], "little") == len(data), "the file is not whole"
-    image = Image.open(io.BytesIO(data))
-    assert image.format == "BMP"
-    return image.convert("RGB")
-
-
-def message_boxes(session):
-    return [w for w in session.windows() if w["class"] == "#32770"]
-
-
-def box_text(box):
-    return "\n".join(c["text"] for c in box["children"] if c["class"] == "Static" and c["text"])
 
 
 def canvas_becomes(app, expected, what):

@@ -3,7 +3,8 @@ question and without saving the drawing."""
 
 import pytest
 
-from link_layout import QUENLO, canvas_becomes, canvas_on_screen, centre, message_boxes, on_canvas, with_dots
+from harness import message_boxes
+from link_layout import QUENLO, canvas_becomes, canvas_on_screen, centre, on_canvas, with_dots
 
 BUILD = QUENLO  # both builds end alike; Quenlo stands for both here
 

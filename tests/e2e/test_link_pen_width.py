@@ -1,11 +1,10 @@
 """The pen width: set with the scroll bar from 1 to 18 (8 at start), shown in its read-out, and
 taken by every dot set after the change, while dots set before keep theirs."""
 
-from harness import wait_for
+from harness import read_bmp, wait_for
 from link_layout import (LEFT_ARROW, QUENLO, RIGHT_ARROW, SCROLL, SCROLL_ARROW, TRACK_LEFT_END, TRACK_RIGHT_END,
-                         canvas_at_start,
-                         canvas_becomes, centre, control, coordinate_text, differences, face_colour, on_canvas, read_bmp,
-                         readouts, save, scroll_value, with_dots)
+                         canvas_at_start, canvas_becomes, centre, control, coordinate_text, differences, face_colour,
+                         on_canvas, readouts, save, scroll_value, with_dots)
 
 BUILD = QUENLO  # both builds share the pen width; Quenlo stands for both here
 

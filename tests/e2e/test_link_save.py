@@ -3,10 +3,9 @@ under the build's result name in the working directory; "重画" wipes the dots.
 
 import pytest
 
-from harness import wait_for
+from harness import read_bmp, wait_for
 from link_layout import (BUILDS, CANVAS_SIZE, QUENLO, VARSK, canvas_at_start, canvas_becomes, canvas_on_screen, centre,
-                         coordinate_text, differences, face_colour, on_canvas, read_bmp, readouts, save,
-                         with_dots)
+                         coordinate_text, differences, face_colour, on_canvas, readouts, save, with_dots)
 
 PAUSE = 0.1
 

@@ -11,10 +11,9 @@ import subprocess
 import pytest
 
 import harness
-from harness import wait_for
-from link_layout import (QUENLO, RIGHT_ARROW, box_text, canvas_at_start, canvas_becomes, canvas_on_screen,
-                         centre, differences, face_colour, message_boxes, on_canvas, read_bmp, readouts, save,
-                         scroll_value, with_dots)
+from harness import box_text, message_boxes, read_bmp, wait_for
+from link_layout import (QUENLO, RIGHT_ARROW, canvas_at_start, canvas_becomes, canvas_on_screen, centre, differences,
+                         face_colour, on_canvas, readouts, save, scroll_value, with_dots)
 
 BUILD = QUENLO  # both builds share the saving; Quenlo stands for both here
 AS_ROOT = os.geteuid() == 0

@@ -6,10 +6,9 @@ which ends where the window started (focus back on the scroll bar, nothing press
 
 import pytest
 
-from harness import wait_for
+from harness import client_on_screen, message_boxes, wait_for
 from link_layout import (BUILDS, CANVAS, CANVAS_INNER, FRAME, LAYOUT, ORANGE, TASK_TEXT, canvas_at_start,
-                         canvas_on_screen, client_on_screen, client_rect, control, control_id, differences,
-                         face_colour, message_boxes, pixels)
+                         canvas_on_screen, client_rect, control, control_id, differences, face_colour, pixels)
 
 
 @pytest.fixture(scope="module", params=BUILDS, ids=str)

@@ -3,14 +3,14 @@ every control at its place, stacking and keyboard order), then the send spot: ty
 click on the spot, the picture of the screen in 发送邮件.jpg, the confirmation and the end; clicks
 that do nothing; a working directory where the picture cannot be written."""
 
-import io
 import re
 from dataclasses import dataclass
 
 import pytest
 from PIL import Image, ImageChops
 
-from harness import REPO, SCREEN_SIZE, ReadOnlyDirectory, find_control, wait_for
+from harness import (REPO, SCREEN_SIZE, ReadOnlyDirectory, box_text, client_on_screen, find_control, message_boxes,
+                     read_bmp, wait_for)
 
 PROGRAM = "mail"
 TITLE = "写邮件"
@@ -111,14 +111,6 @@ def focused_id(app):
     return found and found["id"]
 
 
-def message_boxes(session):
-    return [w for w in session.windows() if w["class"] == "#32770"]
-
-
-def box_text(box):
-    return "\n".join(c["text"] for c in box["children"] if c["class"] == "Static" and c["text"])
-
-
 def wait_for_box(session, caption):
     return wait_for(lambda: next((b for b in message_boxes(session) if b["text"] == caption), None),
                     timeout=30, interval=0.2, what=f"a message box {caption}")
@@ -131,11 +123,6 @@ def close_box(app, box):
 
 
 # Pictures --------------------------------------------------------------------------------------
-
-def crop(shot, app, rect):
-    x, y = app.screen_point(*rect[:2])
-    return shot.crop((x, y, x + rect[2], y + rect[3]))
-
 
 def face_colour(app, shot):
     """The window's face colour, read from a bare spot of the client area left of the frame."""
@@ -153,21 +140,12 @@ def differing(actual, expected, tolerance=0):
             if max(abs(p - q) for p, q in zip(a[x, y], e[x, y])) > tolerance]
 
 
-def read_bmp(path):
-    data = path.read_bytes()
-    assert data[:2] == b"BM", data[:16]
-    assert int.from_bytes(data[2:6], "little") == len(data), "the file is not whole"
-    image = Image.open(io.BytesIO(data))
-    assert image.format == "BMP"
-    return image.convert("RGB")
-
-
 def ink_in(shot, app, box):
     """How many pixels inside a text box (within its edge, if it has one) are not white: none in an
     empty box but for the caret, many where text has been typed."""
     x, y, w, h = client_rect(*box)
     edge = 2 if box[0] == "Text1" else 0
-    inside = crop(shot, app, [x + edge, y + edge, w - 2 * edge, h - 2 * edge])
+    inside = client_on_screen(app, shot, [x + edge, y + edge, w - 2 * edge, h - 2 * edge])
     return sum(1 for p in inside.getdata() if p != WHITE)
 
 
@@ -211,13 +189,13 @@ class TestWindowAsItOpens:
         assert TASK_TEXT.fullmatch(control(app, "Label22")["text"])
 
         # The caption stands in red on the frame's top line (its edges smoothed into the face colour).
-        caption = crop(shot, app, [client_rect("Frame7")[0], client_rect("Frame7")[1], 80, 13])
+        caption = client_on_screen(app, shot, [client_rect("Frame7")[0], client_rect("Frame7")[1], 80, 13])
         assert sum(1 for p in caption.getdata() if p[0] > p[1] + 100 and p[1] == p[2]) > 30
 
         # The task text shows on one line, whole: ink in the first line's rows only, from the start
         # of the label to near its right end, none in the second line's rows.
         x, y, w, h = client_rect("Label22")
-        label = crop(shot, app, [x, y, w, h])
+        label = client_on_screen(app, shot, [x, y, w, h])
         face = face_colour(app, shot)
         ink = [(i, j) for j in range(h) for i in range(w) if label.getpixel((i, j)) != face]
         assert ink, "no task text"
@@ -255,19 +233,19 @@ class TestWindowAsItOpens:
         # The picture from the inner corner, the box's face colour to its right and below it.
         expected = Image.new("RGB", tuple(PICTURE_INNER[2:]), face)
         expected.paste(Image.open(BACKGROUND).convert("RGB"))
-        shown = crop(shot, app, PICTURE_INNER)
+        shown = client_on_screen(app, shot, PICTURE_INNER)
 
         # The three boxes lie above the picture: their sunken edges show where the picture's rows are
         # white, and inside they are white (the copy row's box has the focus, with its caret).
         for index in (0, 1, 2):
             x, y, w, h = client_rect("Text1", index)
-            box = crop(shot, app, [x, y, w, h])
+            box = client_on_screen(app, shot, [x, y, w, h])
             assert sum(1 for i in range(w) if box.getpixel((i, 0)) != WHITE) > w - 5, index
             assert ink_in(shot, app, ("Text1", index)) <= (h if index == 1 else 0), index
             expected.paste(box, (x - PICTURE_INNER[0], y - PICTURE_INNER[1]))
         # The borderless body box is white; the send spot draws nothing, so the picture shows there.
         x, y, w, h = client_rect("Text2")
-        body = crop(shot, app, [x, y, w, h])
+        body = client_on_screen(app, shot, [x, y, w, h])
         assert set(body.getdata()) == {WHITE}
         expected.paste(body, (x - PICTURE_INNER[0], y - PICTURE_INNER[1]))
 
@@ -341,7 +319,7 @@ def test_send_writes_the_screen_then_confirms_and_ends(start, session, typed, ol
     assert {p for p in session.screenshot().crop((x, y, x + w, y + h)).getdata() if len(set(p)) > 1} == set()
 
     # Written before the box showed: the whole screen as it was, the typed texts in their boxes.
-    picture = read_bmp(result)
+    picture = read_bmp(result.read_bytes())
     assert picture.size == SCREEN_SIZE
     only_the_caret_differs(picture, before, app, focus)
     for box in TEXT_BOXES:
