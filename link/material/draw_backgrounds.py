@@ -8,11 +8,14 @@
                            their five names.
 
 Everything is drawn from simple shapes and text; the logos are made-up marks,
-not those of any real product. Run it with no arguments from anywhere; it
-writes both files next to itself and gives the same bytes on every run.
+not those of any real product. Each logo shows the kind of program by its
+picture alone: its only word is an invented brand name that says nothing of what
+the program does, so that the student matches logos, not words, with the
+captions. Run it with no arguments from anywhere; it writes both files next to
+itself and gives the same bytes on every run.
 
-Needs Debian's python3-pil, fonts-arphic-uming (captions and Chinese words)
-and fonts-dejavu-core (Latin letters).
+Needs Debian's python3-pil, fonts-arphic-uming (Chinese captions) and
+fonts-dejavu-core (Latin letters).
 """
 
 import math
@@ -31,6 +34,7 @@ CJK_FONT = "/usr/share/fonts/truetype/arphic/uming.ttc"
 CJK_FONT_INDEX = 0          # AR PL UMing CN
 LATIN_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 LATIN_BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+SERIF_BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
 
 SUPERSAMPLE = 4             # shapes are drawn this many times larger, then reduced
 BLACK = (0, 0, 0)
@@ -350,15 +354,20 @@ def envelope(sheet, x0, y0, x1, y1, paper, edge, flap, line_width=1.5):
                                   radius=min(x1 - x0, y1 - y0) * 0.06), edge)
 
 
+def wordmark(sheet, name, box, colour, font=LATIN_BOLD_FONT, align="left"):
+    """The made-up brand name of a logo, filling its box as far as its shape allows."""
+    sheet.text(name, box, colour, font=(font, 0), align=align)
+
+
 def draw_browser_logo(sheet):
-    # Box 10, 32, 188 x 81: a blue globe and the word for browser.
+    # Box 10, 32, 188 x 81: a blue globe and its brand name.
     sheet.item(10, 32, 188, 81)
     globe(sheet, 10, 32, 81, (120, 190, 255), (16, 64, 168), (60, 150, 80))
-    sheet.text("浏览器", (99, 50, 198, 94), (20, 60, 150), stroke=0.03, align="right")
+    wordmark(sheet, "Ostrano", (99, 52, 198, 92), (20, 60, 150), align="right")
 
 
 def draw_messenger_logo(sheet):
-    # Box 257, 39, 188 x 75: two speech bubbles and the word for chat.
+    # Box 257, 39, 188 x 75: two speech bubbles and the brand name.
     sheet.item(257, 39, 188, 75)
     back = sheet.either(sheet.rect(300, 39, 370, 92, radius=20),
                         sheet.polygon([(350, 84), (368, 104), (340, 90)]))
@@ -370,11 +379,12 @@ def draw_messenger_logo(sheet):
                 edge=(170, 80, 0), edge_width=1.2)
     for x in (281, 301, 321):
         sheet.fill(sheet.ellipse(x - 6, 70, x + 6, 82), WHITE)
-    sheet.text("聊天", (372, 50, 445, 100), (200, 90, 0), stroke=0.03, align="right")
+    wordmark(sheet, "kivvo", (374, 56, 445, 96), (200, 90, 0), align="right")
 
 
 def draw_download_logo(sheet):
-    # Box 468, 39, 174 x 66: a green arrow down into a tray and the word for download.
+    # Box 468, 39, 174 x 66: a green arrow down into a tray, the brand name and a bar under it
+    # that runs on past the canvas's right edge.
     sheet.item(468, 39, 174, 66)
     tray = sheet.polygon([(468, 78), (478, 78), (478, 96), (526, 96), (526, 78), (536, 78),
                           (536, 105), (468, 105)])
@@ -384,11 +394,13 @@ def draw_download_logo(sheet):
                            (476, 64), (490, 64)])
     sheet.shape(arrow, linear((130, 230, 110), (20, 150, 40), (476, 39, 528, 93)),
                 edge=(10, 100, 30), edge_width=1.2)
-    sheet.text("下载", (544, 44, 642, 100), (20, 120, 40), stroke=0.03, align="right")
+    wordmark(sheet, "Tarrun", (544, 50, 616, 84), (20, 120, 40))
+    sheet.fill(sheet.rect(544, 90, 650, 97, radius=3.5),
+               linear((130, 230, 110), (20, 150, 40), (544, 90, 642, 97), vertical=False))
 
 
 def draw_mail_client_logo(sheet):
-    # Box 55, 334, 168 x 116, down to the bottom edge: a tile with an envelope.
+    # Box 55, 334, 168 x 116, down to the bottom edge: a tile with an envelope and the brand name.
     sheet.item(55, 334, 168, 116)
     tile = sheet.rect(55, 334, 223, 470, radius=18)
     sheet.shape(tile, linear((96, 170, 240), (20, 80, 170), (55, 334, 223, 450)),
@@ -397,30 +409,30 @@ def draw_mail_client_logo(sheet):
     stamp = sheet.rect(174, 350, 190, 368)
     sheet.fill(stamp, (230, 60, 50))
     sheet.fill(sheet.rect_outline(174, 350, 190, 368, 1), WHITE)
-    sheet.text("邮件客户端", (64, 406, 214, 434), WHITE, stroke=0.03)
+    wordmark(sheet, "Orlith", (72, 408, 206, 432), WHITE, font=SERIF_BOLD_FONT, align="center")
 
 
 def draw_web_mail_logo(sheet):
-    # Box 248, 346, 170 x 85: an envelope with an at-sign disc and the words web mail.
+    # Box 248, 346, 170 x 85: an envelope with an at-sign disc and the brand name.
     sheet.item(248, 346, 170, 85)
-    envelope(sheet, 248, 368, 326, 424, (255, 250, 240), (170, 40, 30), (250, 215, 200))
+    envelope(sheet, 248, 370, 326, 431, (255, 250, 240), (170, 40, 30), (250, 215, 200))
     disc = sheet.ellipse(296, 346, 336, 386)
     sheet.shape(disc, radial((255, 110, 90), (190, 30, 20), (308, 356), 34),
                 edge=(140, 20, 10), edge_width=1.2)
     sheet.text("@", (302, 352, 330, 380), WHITE, font=(LATIN_BOLD_FONT, 0))
-    sheet.text("网页", (342, 348, 418, 386), (180, 30, 20), stroke=0.03, align="right")
-    sheet.text("邮箱", (342, 393, 418, 431), (180, 30, 20), stroke=0.03, align="right")
+    wordmark(sheet, "Yulo", (342, 384, 418, 420), (180, 30, 20), font=SERIF_BOLD_FONT,
+             align="right")
 
 
 def draw_second_browser_logo(sheet):
-    # Box 468, 325, 152 x 107: a green globe in an orange ring and the words web browsing.
+    # Box 468, 325, 152 x 107: a green globe in an orange ring and the brand name.
     sheet.item(468, 325, 152, 107)
     ring_box = (468, 346, 620, 382)
     sheet.fill(sheet.arc(*ring_box, 180, 360, 6), (200, 110, 20))   # back half
     globe(sheet, 507, 325, 74, (150, 235, 200), (0, 110, 90), (240, 200, 90))
     sheet.fill(sheet.arc(*ring_box, 0, 180, 6), (255, 150, 30))     # front half
     sheet.fill(sheet.arc(468.6, 346.6, 619.4, 381.4, 20, 160, 2), (255, 210, 120))
-    sheet.text("网页浏览", (478, 404, 610, 432), (0, 100, 80), stroke=0.03)
+    wordmark(sheet, "Sinqua", (490, 404, 598, 432), (0, 100, 80), align="center")
 
 
 def draw_quenlo():
