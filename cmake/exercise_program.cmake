@@ -7,6 +7,15 @@ function(add_exercise_program name)
     # The entry point goes in as an object: the C runtime, linked last, calls it.
     add_executable(${name} WIN32 ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/toolkit/program_main.cpp
         ${CMAKE_CURRENT_BINARY_DIR}/${name}_version.rc)
+    # windres reads the pictures and icons that a resource script names, which the build does not
+    # see: the script's object depends on the ones beside it, so a redrawn picture gets built in.
+    foreach(source IN LISTS ARG_SOURCES)
+        if(source MATCHES "\\.rc$")
+            get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR}/${source} DIRECTORY)
+            file(GLOB named CONFIGURE_DEPENDS ${folder}/*.bmp ${folder}/*.jpg ${folder}/*.ico)
+            set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${named}")
+        endif()
+    endforeach()
     target_include_directories(${name} PRIVATE ${ARG_INCLUDES})
     target_link_libraries(${name} PRIVATE toolkit)
     target_link_options(${name} PRIVATE -municode)
