@@ -9,6 +9,7 @@
 #include "scroll_bar.h"
 #include "text_box.h"
 #include "units.h"
+#include "window_place.h"
 
 namespace tk {
 namespace {
@@ -22,10 +23,27 @@ bool IsPushButton(const Control* control) {
     return control && (control->Row().kind == Kind::PushButton || control->Row().kind == Kind::GraphicalButton);
 }
 
-// The default font for controls of a Chinese Windows: SimSun at 9 points.
-HFONT MakeControlFont(int dpi) {
+// A place in twips as pixels at the layout's scale.
+RECT LayoutPixels(int left, int top, int width, int height) {
+    const int x = TwipsToPixels(left, kLayoutDpi);
+    const int y = TwipsToPixels(top, kLayoutDpi);
+    return RECT{x, y, x + TwipsToPixels(width, kLayoutDpi), y + TwipsToPixels(height, kLayoutDpi)};
+}
+
+// The work area of the screen that holds most of the window, or of the main screen where none does.
+RECT WorkAreaFor(const RECT& window) {
+    MONITORINFO monitor{sizeof monitor};
+    if (GetMonitorInfoW(MonitorFromRect(&window, MONITOR_DEFAULTTOPRIMARY), &monitor)) return monitor.rcWork;
+    RECT workArea;
+    if (SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0)) return workArea;
+    return window;
+}
+
+// The default font for controls of a Chinese Windows: SimSun at 9 points, at the layout's scale
+// (12 pixels), so that the texts fit their controls as they were laid out.
+HFONT MakeControlFont() {
     LOGFONTW font{};
-    font.lfHeight = -MulDiv(kFontPoints, dpi, 72);
+    font.lfHeight = -PointsToPixels(kFontPoints, kLayoutDpi);
     font.lfCharSet = GB2312_CHARSET;
     lstrcpynW(font.lfFaceName, L"SimSun", LF_FACESIZE);
     return CreateFontIndirectW(&font);
@@ -43,10 +61,7 @@ int Form::IdOf(const ControlRow& row) const {
 }
 
 void Form::Create() {
-    HDC screen = GetDC(nullptr);
-    dpi_ = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    font_ = MakeControlFont(dpi_);
+    font_ = MakeControlFont();
     if (!font_) FailWithSystemError(L"CreateFontIndirect", GetLastError());
 
     HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -60,10 +75,10 @@ void Form::Create() {
     wc.lpszClassName = definition_.name;
     if (!RegisterClassExW(&wc)) FailWithSystemError(L"RegisterClassEx", GetLastError());
 
-    RECT frame{TwipsToPixels(definition_.left, dpi_), TwipsToPixels(definition_.top, dpi_), 0, 0};
-    frame.right = frame.left + TwipsToPixels(definition_.width, dpi_);
-    frame.bottom = frame.top + TwipsToPixels(definition_.height, dpi_);
+    // The client area at its design place, grown by the frame, then kept on the screen.
+    RECT frame = LayoutPixels(definition_.left, definition_.top, definition_.width, definition_.height);
     AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
+    frame = PlaceWithin(frame, WorkAreaFor(frame));
     hwnd_ = CreateWindowExW(0, definition_.name, definition_.caption, kWindowStyle, frame.left, frame.top,
                             frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (!hwnd_) FailWithSystemError(L"CreateWindowEx", GetLastError());
@@ -88,11 +103,7 @@ void Form::Show() {
     if (!order.empty()) SetFocus(order.front()->Handle());
 }
 
-RECT Form::PlaceOf(const ControlRow& row) const {
-    const int left = TwipsToPixels(row.left, dpi_);
-    const int top = TwipsToPixels(row.top, dpi_);
-    return RECT{left, top, left + TwipsToPixels(row.width, dpi_), top + TwipsToPixels(row.height, dpi_)};
-}
+RECT Form::PlaceOf(const ControlRow& row) const { return LayoutPixels(row.left, row.top, row.width, row.height); }
 
 std::unique_ptr<Control> Form::Make(const ControlRow& row) {
     switch (row.kind) {

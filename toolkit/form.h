@@ -27,7 +27,6 @@ public:
 
     HWND Handle() const { return hwnd_; }
     HFONT Font() const { return font_; }
-    int Dpi() const { return dpi_; }
     int IdOf(const ControlRow& row) const;
 
     // The control of that name (and index, in a group), as the kind the caller works with.
@@ -58,7 +57,6 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     HWND hwnd_ = nullptr;
     HFONT font_ = nullptr;
-    int dpi_ = 96;
     HWND lastFocus_ = nullptr;
 };
 

@@ -63,10 +63,9 @@ CanvasImage& PictureBox::DrawingSurface() {
 }
 
 void PictureBox::SetDot(float x, float y) {
-    const int dpi = form_.Dpi();
     const auto colour = row_.settings.foreColour == kSystemColour ? GetSysColor(COLOR_WINDOWTEXT)
                                                                   : row_.settings.foreColour;
-    lastDot_ = DrawingSurface().SetDot(TwipsToPixel(x, dpi), TwipsToPixel(y, dpi), penWidth_, PixelFromColour(colour));
+    lastDot_ = DrawingSurface().SetDot(TwipsToPixel(x, kLayoutDpi), TwipsToPixel(y, kLayoutDpi), penWidth_, PixelFromColour(colour));
     Show(lastDot_);
 }
 
@@ -92,10 +91,9 @@ void PictureBox::Show(const PixelRect& area) {
 }
 
 void PictureBox::ReportMouse(Event event, std::int16_t button, WPARAM keys, LPARAM position) {
-    const int dpi = form_.Dpi();
     form_.Raise(*this, event,
-                MouseArgs{button, ShiftState(keys), PixelsToTwips(GET_X_LPARAM(position), dpi),
-                          PixelsToTwips(GET_Y_LPARAM(position), dpi)});
+                MouseArgs{button, ShiftState(keys), PixelsToTwips(GET_X_LPARAM(position), kLayoutDpi),
+                          PixelsToTwips(GET_Y_LPARAM(position), kLayoutDpi)});
 }
 
 LRESULT PictureBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

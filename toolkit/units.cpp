@@ -3,13 +3,19 @@
 #include <cmath>
 
 namespace tk {
+namespace {
 
-int TwipsToPixels(int twips, int dpi) {
-    const long long scaled = static_cast<long long>(twips) * dpi;
-    const long long half = kTwipsPerInch / 2;
-    return static_cast<int>(scaled >= 0 ? (scaled + half) / kTwipsPerInch
-                                        : -((-scaled + half) / kTwipsPerInch));
+constexpr int kPointsPerInch = 72;
+
+// a * b / c rounded to the nearest, halves away from zero.
+int ScaleRounded(long long a, long long b, long long c) {
+    const long long scaled = a * b;
+    return static_cast<int>(scaled >= 0 ? (scaled + c / 2) / c : -((-scaled + c / 2) / c));
 }
+
+}  // namespace
+
+int TwipsToPixels(int twips, int dpi) { return ScaleRounded(twips, dpi, kTwipsPerInch); }
 
 float PixelsToTwips(int pixels, int dpi) {
     return static_cast<float>(static_cast<double>(pixels) * kTwipsPerInch / dpi);
@@ -18,5 +24,7 @@ float PixelsToTwips(int pixels, int dpi) {
 int TwipsToPixel(float twips, int dpi) {
     return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / kTwipsPerInch));
 }
+
+int PointsToPixels(int points, int dpi) { return ScaleRounded(points, dpi, kPointsPerInch); }
 
 }  // namespace tk

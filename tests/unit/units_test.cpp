@@ -33,6 +33,23 @@ TEST(TwipsToPixels, CanvasInnerCornerOfTheDrawingWindow) {
     EXPECT_EQ(tk::TwipsToPixels(6615, 96) - 4, 437);
 }
 
+// Layouts are drawn at 15 twips a pixel whatever the screen's scale, and the control font at its
+// 96-dpi height, 12 pixels: the height whose two lines fit a 25-pixel label.
+TEST(LayoutScale, FifteenTwipsAPixelAndTwelvePixelControlFont) {
+    EXPECT_EQ(tk::kTwipsPerInch / tk::kLayoutDpi, 15);
+    EXPECT_EQ(tk::kTwipsPerInch % tk::kLayoutDpi, 0);
+    EXPECT_EQ(tk::PointsToPixels(9, tk::kLayoutDpi), 12);
+    EXPECT_LE(2 * tk::PointsToPixels(9, tk::kLayoutDpi), tk::TwipsToPixels(375, tk::kLayoutDpi));
+}
+
+TEST(PointsToPixels, RoundsToTheNearestPixel) {
+    EXPECT_EQ(tk::PointsToPixels(9, 120), 15);
+    EXPECT_EQ(tk::PointsToPixels(9, 144), 18);
+    EXPECT_EQ(tk::PointsToPixels(10, 96), 13);  // 13 1/3
+    EXPECT_EQ(tk::PointsToPixels(11, 96), 15);  // 14 2/3
+    EXPECT_EQ(tk::PointsToPixels(0, 96), 0);
+}
+
 TEST(PointerTwips, WholePixelsAreMultiplesOf15) {
     EXPECT_EQ(tk::PixelsToTwips(23, 96), 345.0f);
     EXPECT_EQ(tk::PixelsToTwips(0, 96), 0.0f);
