@@ -1,10 +1,12 @@
 """Each program is one 32-bit Windows GUI executable that needs nothing beside it."""
 
+import xml.etree.ElementTree as ElementTree
+
 import pytest
 
 from harness import BIN, REPO
-from pe_file import (MACHINE_I386, PE32_MAGIC, RT_GROUP_ICON, RT_RCDATA, RT_VERSION, SUBSYSTEM_WINDOWS_GUI,
-                     PeFile, icon_images, version_record)
+from pe_file import (MACHINE_I386, PE32_MAGIC, RT_GROUP_ICON, RT_MANIFEST, RT_RCDATA, RT_VERSION,
+                     SUBSYSTEM_WINDOWS_GUI, PeFile, icon_images, version_record)
 
 PROGRAMS = {
     "Quenlo": REPO / "link/material/Quenlo/background.bmp",
@@ -56,3 +58,17 @@ def test_icon_has_two_colour_and_sixteen_colour_images(program):
 def test_carries_its_background_picture_byte_for_byte(program):
     name, exe = program
     assert exe.resources()[(RT_RCDATA, "BACKGROUND")] == PROGRAMS[name].read_bytes()
+
+
+def test_declares_itself_aware_of_the_screen_scale_and_nothing_else(program):
+    """The manifest the system reads at start: aware of the scale on every screen (system-wide
+    where Windows knows no other kind), so that the window is never stretched; and no dependency,
+    so the controls keep the system's classic look."""
+    _, exe = program
+    manifests = {name: data for (kind, name), data in exe.resources().items() if kind == RT_MANIFEST}
+    assert list(manifests) == [1]
+    root = ElementTree.fromstring(manifests[1])
+    assert root.tag == "{urn:schemas-microsoft-com:asm.v1}assembly"
+    settings = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
+    assert [e.text for e in root.iter(f"{settings}dpiAware")] == ["true/pm"]
+    assert [e.tag for e in root.iter() if e.tag.endswith("}dependency")] == []
