@@ -19,8 +19,6 @@ BUILD = pathlib.Path(os.environ.get("EXERCISES_BUILD_DIR", REPO / "build"))
 BIN = BUILD / "bin"
 SCREENSHOTS = BUILD / "screenshots"
 SCREEN_SIZE = (1280, 1024)
-# Where the pointer rests while nothing is being done: the desktop's far corner, outside every window.
-PARKED = (SCREEN_SIZE[0] - 3, SCREEN_SIZE[1] - 3)
 
 
 def wait_for(condition, timeout=30.0, interval=0.1, what="condition"):
@@ -82,21 +80,27 @@ def all_controls(window):
 
 
 class Session:
-    """One X display with Wine's desktop on it, for the whole test run."""
+    """One X display with Wine's desktop on it: the tests' shared one for the whole test run, or
+    one with a Wine prefix of its own (`prefix`, a name) for tests of another screen size or of
+    registry settings (key, value name, type, data) set before any program starts."""
 
-    def __init__(self):
+    def __init__(self, screen_size=SCREEN_SIZE, prefix=None, settings=()):
+        self.screen_size = tuple(screen_size)
         self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="exercises-e2e-"))
         self.display = self._free_display()
+        width, height = self.screen_size
         self.xvfb = subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]}x24", "-nolisten", "tcp"],
+            ["Xvfb", self.display, "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
         socket = pathlib.Path(f"/tmp/.X11-unix/X{self.display[1:]}")
         wait_for(socket.exists, timeout=20, what="Xvfb")
-        self.env = self._wine_environment()
+        self.env = self._wine_environment(prefix and BUILD / f"wineprefix-tests-{prefix}", f"{width}x{height}")
         self.env["DISPLAY"] = self.display
         self._run(["wineserver", "-k"], check=False)
         # A persistent server keeps Wine's services up between the programs the tests start.
         self._run(["wineserver", "-p"])
+        for key, name, kind, data in settings:
+            self._run(["wine", "reg", "add", key, "/v", name, "/t", kind, "/d", str(data), "/f"])
         SCREENSHOTS.mkdir(parents=True, exist_ok=True)
 
     @staticmethod
@@ -108,11 +112,14 @@ class Session:
         raise RuntimeError("no free X display number")
 
     @staticmethod
-    def _wine_environment():
+    def _wine_environment(prefix, desktop_size):
         """The environment of tools/wine-env, which also makes the Wine prefix on first use."""
         env = dict(os.environ)
         # A prefix of the tests' own, apart from the one that tools/run uses.
         env.setdefault("EXERCISES_WINEPREFIX", str(BUILD / "wineprefix-tests"))
+        if prefix:
+            env["EXERCISES_WINEPREFIX"] = str(prefix)
+        env["WINE_DESKTOP_SIZE"] = desktop_size
         dump = subprocess.run(["bash", "-c", f"source '{REPO}/tools/wine-env' >&2 && env -0"], env=env,
                               check=True, stdout=subprocess.PIPE, stdin=subprocess.DEVNULL).stdout
         return dict(entry.split("=", 1) for entry in dump.decode().split("\0") if "=" in entry)
@@ -150,13 +157,18 @@ class Session:
     def clipboard(self):
         return self.probe("clipboard")
 
+    def screen(self):
+        """The screen as programs see it: its scale in dots per inch, its size and its work area."""
+        return self.probe("screen")
+
     # X input and the screen ----------------------------------------------------------------
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True, stdin=subprocess.DEVNULL)
 
     def park_pointer(self):
-        self.xdotool("mousemove", *PARKED)
+        """Rests the pointer where nothing is being done: the desktop's far corner, outside every window."""
+        self.xdotool("mousemove", self.screen_size[0] - 3, self.screen_size[1] - 3)
 
     def screenshot(self, keep_as=None):
         png = subprocess.run(["import", "-window", "root", "png:-"], env=self.env, check=True,

@@ -8,6 +8,7 @@
 //   probe REPORT minimize|restore TITLE
 //   probe REPORT put-bitmap W H RRGGBB  puts a plain bitmap of that colour on the clipboard
 //   probe REPORT clipboard              the clipboard's sequence number and whether it holds a bitmap
+//   probe REPORT screen                 the screen's scale (dots per inch), size and work area
 #include <windows.h>
 
 #include <cstdio>
@@ -174,10 +175,27 @@ std::string Clipboard() {
     return json.Text();
 }
 
+std::string Screen() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    RECT workArea{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    JsonWriter json;
+    json.Begin('{');
+    json.Key("dpi");
+    json.Number(dpi);
+    Rect(json, "size", RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    Rect(json, "work", workArea);
+    json.End('}');
+    return json.Text();
+}
+
 std::string Run(int argc, wchar_t** argv) {
     const std::wstring command = argv[2];
     if (command == L"dump") return Dump();
     if (command == L"clipboard") return Clipboard();
+    if (command == L"screen") return Screen();
     if (command == L"put-bitmap" && argc == 6) {
         const COLORREF rgb = static_cast<COLORREF>(std::wcstoul(argv[5], nullptr, 16));
         const bool put = PutBitmap(_wtoi(argv[3]), _wtoi(argv[4]), RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
