@@ -1,6 +1,6 @@
 import pytest
 
-from harness import Session
+from harness import Session, programs_started
 
 
 @pytest.fixture(scope="session")
@@ -13,15 +13,4 @@ def session():
 @pytest.fixture
 def start(session, tmp_path):
     """Starts a program in a fresh working directory; every program started is ended after the test."""
-    started = []
-
-    def start_program(program, title, workdir=None):
-        app = session.start(program, workdir or tmp_path, title)
-        started.append(app)
-        return app
-
-    yield start_program
-    for app in started:
-        app.kill()
-    # A message box or window left behind would stand in the next test's way.
-    session.park_pointer()
+    yield from programs_started(session, tmp_path)

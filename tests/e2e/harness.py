@@ -198,6 +198,23 @@ class Session:
         return App(self, program, workdir, title)
 
 
+def programs_started(session, directory):
+    """Gives a function that starts a program in `directory` (or the `workdir` given), for a fixture
+    to yield from; every program started is ended afterwards."""
+    started = []
+
+    def start_program(program, title, workdir=None):
+        app = session.start(program, workdir or directory, title)
+        started.append(app)
+        return app
+
+    yield start_program
+    for app in started:
+        app.kill()
+    # A message box or window left behind would stand in the next test's way.
+    session.park_pointer()
+
+
 class App:
     """A program started for a test, with its window."""
 

@@ -5,7 +5,7 @@ does not; and the mail's picture of the screen then holds its whole window with 
 import pytest
 
 import test_mail as mail
-from harness import SCREENSHOTS, Session, read_bmp
+from harness import SCREENSHOTS, Session, programs_started, read_bmp
 from link_layout import QUENLO
 
 SMALL = (1024, 768)
@@ -20,17 +20,7 @@ def small():
 
 @pytest.fixture
 def start_small(small, tmp_path):
-    started = []
-
-    def start_program(program, title):
-        app = small.start(program, tmp_path, title)
-        started.append(app)
-        return app
-
-    yield start_program
-    for app in started:
-        app.kill()
-    small.park_pointer()
+    yield from programs_started(small, tmp_path)
 
 
 def inside(rect, area):
