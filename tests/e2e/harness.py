@@ -112,8 +112,9 @@ class Session:
         raise RuntimeError("no free X display number")
 
     @staticmethod
-    def _wine_environment(prefix, desktop_size):
-        """The environment of tools/wine-env, which also makes the Wine prefix on first use."""
+    def _wine_environment(prefix=None, desktop_size="%dx%d" % SCREEN_SIZE):
+        """The environment of tools/wine-env, which also makes the Wine prefix on first use: by
+        default the tests' shared prefix, or the one EXERCISES_WINEPREFIX names."""
         env = dict(os.environ)
         # A prefix of the tests' own, apart from the one that tools/run uses.
         env.setdefault("EXERCISES_WINEPREFIX", str(BUILD / "wineprefix-tests"))
