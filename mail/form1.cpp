@@ -2,7 +2,6 @@
 // send button, which takes a picture of the screen as the result.
 #include "toolkit/clipboard.h"
 #include "toolkit/form.h"
-#include "toolkit/key_event.h"
 #include "toolkit/message_box.h"
 #include "toolkit/program.h"
 #include "toolkit/save_picture.h"
@@ -39,15 +38,21 @@ constexpr UINT kBitmapFormat = CF_BITMAP;  // 2
 constexpr wchar_t kResultFileName[] = L"发送邮件.jpg";
 constexpr UINT kOkOnly = 0;
 
-// The system answers the print-screen key with its picture of the screen on the clipboard; that
-// picture, with what the student typed, is the result.
-void OnSendClick(tk::Form&) {
-    const DWORD clipboardBefore = tk::ClipboardSequenceNumber();
-    tk::SendKeyEvent(kPrintScreenKey, kPrintScreenScanCode, kKeyDown, 0);
-    tk::HandlePendingEvents();
-    tk::AwaitScreenPicture(clipboardBefore);
+// Reads the clipboard's picture and writes it as the result; the picture is released once written.
+bool WriteClipboardPicture() {
     const auto screen = tk::ReadClipboardPicture(kBitmapFormat);
-    if (!screen || !tk::SavePicture(*screen, kResultFileName)) return;  // the box said why; the work stays
+    return screen && tk::SavePicture(*screen, kResultFileName);
+}
+
+// The system answers the print-screen key with its picture of the screen on the clipboard; that
+// picture, with what the student typed, is the result. Where the system does not answer, or the
+// key would open its snipping tool instead, the screen as the student left it at the click is.
+void OnSendClick(tk::Form&) {
+    tk::ScreenPicture screen;
+    screen.SendKey(kPrintScreenKey, kPrintScreenScanCode, kKeyDown, 0);
+    tk::HandlePendingEvents();
+    screen.PutOnClipboard();
+    if (!WriteClipboardPicture()) return;  // the box said why; the work stays
     tk::ShowMessage(L"发送成功", kOkOnly, L"Ostrel Mail");
     tk::EndProgram();
 }

@@ -4,8 +4,10 @@
 
 #include "clipboard.h"
 #include "failure.h"
+#include "key_event.h"
 #include "program.h"
 #include "screen_capture.h"
+#include "snipping_tool.h"
 
 namespace tk {
 namespace {
@@ -25,19 +27,38 @@ bool SystemAnswered(DWORD since) {
     return true;
 }
 
-void PutScreenOnClipboard() {
-    HBITMAP screen = CaptureScreen();
-    const DWORD error = screen ? ReplaceClipboardContents(screen) : GetLastError();
-    if (error == ERROR_SUCCESS) return;
-    if (screen) DeleteObject(screen);
+}  // namespace
+
+ScreenPicture::ScreenPicture()
+    : clipboardBefore_(ClipboardSequenceNumber()), ownPicture_(CaptureScreen()),
+      captureError_(ownPicture_ ? ERROR_SUCCESS : GetLastError()) {}
+
+ScreenPicture::~ScreenPicture() { DiscardOwnPicture(); }
+
+void ScreenPicture::SendKey(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInformation) {
+    if (PrintScreenKeyOpensSnippingTool()) return;
+    SendKeyEvent(virtualKey, scanCode, flags, extraInformation);
+    keySent_ = true;
+}
+
+void ScreenPicture::PutOnClipboard() {
+    if (!keySent_ || !SystemAnswered(clipboardBefore_)) PutOwnPictureOnClipboard();
+    DiscardOwnPicture();
+}
+
+void ScreenPicture::PutOwnPictureOnClipboard() {
+    const DWORD error = ownPicture_ ? ReplaceClipboardContents(ownPicture_) : captureError_;
+    if (error == ERROR_SUCCESS) {
+        ownPicture_ = nullptr;  // the clipboard's now
+        return;
+    }
     ReplaceClipboardContents(nullptr);
     ShowError(L"无法截取屏幕图片。\n\n" + SystemErrorText(error));
 }
 
-}  // namespace
-
-void AwaitScreenPicture(DWORD since) {
-    if (!SystemAnswered(since)) PutScreenOnClipboard();
+void ScreenPicture::DiscardOwnPicture() {
+    if (ownPicture_) DeleteObject(ownPicture_);
+    ownPicture_ = nullptr;
 }
 
 }  // namespace tk

@@ -4,12 +4,36 @@
 
 namespace tk {
 
-// After a print-screen key event: waits, handling the program's events meanwhile, until the
-// system has put a bitmap on the clipboard since it had the sequence number `since`; about a
-// second at most. Where the system gives no answer (Wine never does; a system may open a
-// snipping tool instead), the screen is taken here and put on the clipboard as the system would
-// have put it. Where even that fails, an error box says why and the clipboard is emptied, so
-// that an older bitmap is never taken for the screen.
-void AwaitScreenPicture(DWORD since);
+// The picture of the screen that the print-screen key gives, taken the way that fits the system.
+// Made at the moment the user asks for it: it notes the clipboard's state and takes a picture of
+// the screen itself then, kept in case the system does not answer the key.
+class ScreenPicture {
+public:
+    ScreenPicture();
+    ~ScreenPicture();
+    ScreenPicture(const ScreenPicture&) = delete;
+    ScreenPicture& operator=(const ScreenPicture&) = delete;
+
+    // Sends the print-screen key event given, for the system to answer with its picture on the
+    // clipboard; but where the key would open the system's snipping tool (which darkens the
+    // screen under its overlay, leaves the clipboard as it was and stays open), sends nothing.
+    void SendKey(BYTE virtualKey, BYTE scanCode, DWORD flags, ULONG_PTR extraInformation);
+
+    // Leaves the screen picture on the clipboard: the system's, where it answers the key within
+    // about a second (the program's events are handled meanwhile), else the one taken at the
+    // start, put there as the system would have put it. Where that cannot be done, an error box
+    // says why and the clipboard is emptied, so that an older bitmap is never taken for the
+    // screen.
+    void PutOnClipboard();
+
+private:
+    void PutOwnPictureOnClipboard();
+    void DiscardOwnPicture();
+
+    DWORD clipboardBefore_;
+    HBITMAP ownPicture_;
+    DWORD captureError_;
+    bool keySent_ = false;
+};
 
 }  // namespace tk
