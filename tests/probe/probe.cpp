@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "json_writer.h"
+#include "plain_bitmap.h"
 
 namespace {
 
@@ -145,25 +146,6 @@ HWND Find(const wchar_t* title) {
     return hwnd;
 }
 
-bool PutBitmap(int width, int height, COLORREF colour) {
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    HBRUSH brush = CreateSolidBrush(colour);
-    RECT all{0, 0, width, height};
-    FillRect(memory, &all, brush);
-    DeleteObject(brush);
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    if (!OpenClipboard(nullptr)) return false;
-    EmptyClipboard();
-    const bool put = SetClipboardData(CF_BITMAP, bitmap) != nullptr;
-    CloseClipboard();
-    return put;
-}
-
 std::string Clipboard() {
     JsonWriter json;
     json.Begin('{');
@@ -197,8 +179,7 @@ std::string Run(int argc, wchar_t** argv) {
     if (command == L"clipboard") return Clipboard();
     if (command == L"screen") return Screen();
     if (command == L"put-bitmap" && argc == 6) {
-        const COLORREF rgb = static_cast<COLORREF>(std::wcstoul(argv[5], nullptr, 16));
-        const bool put = PutBitmap(_wtoi(argv[3]), _wtoi(argv[4]), RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF));
+        const bool put = PutPlainBitmapOnClipboard(_wtoi(argv[3]), _wtoi(argv[4]), ColourFromHex(argv[5]));
         return put ? Clipboard() : std::string();
     }
     if (argc != 4) return std::string();
