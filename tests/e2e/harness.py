@@ -2,10 +2,12 @@
 keys through xdotool, pictures of the screen through ImageMagick, and the windows' own
 description through the probe (tests/probe), a Windows program that reads them from outside."""
 
+import contextlib
 import io
 import json
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import tempfile
@@ -162,6 +164,42 @@ class Session:
         """The screen as programs see it: its scale in dots per inch, its size and its work area."""
         return self.probe("screen")
 
+    # The Wine prefix's registry --------------------------------------------------------------
+
+    def registry_value(self, key, name):
+        """A value as `wine reg query` gives it, (type, data), or None where there is none."""
+        answer = self.scratch / "reg-query.txt"
+        with open(answer, "wb") as out:
+            subprocess.run(["wine", "reg", "query", key, "/v", name], env=self.env, stdin=subprocess.DEVNULL,
+                           stdout=out, stderr=subprocess.DEVNULL)
+        for line in answer.read_text(errors="replace").splitlines():
+            found = re.fullmatch(r"\s+(.+?)\s{4}(REG_\w+)\s{4}(.*?)\s*", line)
+            if found and found[1] == name:
+                # A number as `wine reg add` takes it back.
+                return found[2], str(int(found[3], 16)) if found[2] == "REG_DWORD" else found[3]
+        return None
+
+    def set_registry_value(self, key, name, value):
+        """Sets a value, given as (type, data), or deletes it where `value` is None."""
+        if value is None:
+            self._run(["wine", "reg", "delete", key, "/v", name, "/f"], check=False)
+        else:
+            self._run(["wine", "reg", "add", key, "/v", name, "/t", value[0], "/d", value[1], "/f"])
+        assert self.registry_value(key, name) == value, (key, name, value)
+
+    @contextlib.contextmanager
+    def registry_changed(self, changes):
+        """Sets values, {(key, name): (type, data) or None}, for the programs started meanwhile, and
+        puts back what was there before, so that the other tests find the prefix as it was."""
+        before = {place: self.registry_value(*place) for place in changes}
+        try:
+            for place, value in changes.items():
+                self.set_registry_value(*place, value)
+            yield
+        finally:
+            for place, value in before.items():
+                self.set_registry_value(*place, value)
+
     # X input and the screen ----------------------------------------------------------------
 
     def xdotool(self, *arguments):
@@ -310,6 +348,48 @@ class App:
         if self.running():
             self.process.kill()
             self.process.wait(timeout=10)
+        self.log.close()
+
+
+class PrintScreenStandIn:
+    """The stand-in for the system's answer to the print-screen key (tests/stand_in), running: it
+    logs every key event that reaches the system and, on a print-screen key-down, does what its
+    mode says (answer W H RRGGBB, cover X Y W H RRGGBB, or listen)."""
+
+    TITLE = "print screen stand-in"
+
+    def __init__(self, session, *mode):
+        self.session = session
+        self.log_path = session.scratch / "stand-in-keys.log"
+        ready = session.scratch / "stand-in.ready"
+        for path in (self.log_path, ready):
+            path.unlink(missing_ok=True)
+        self.log = open(session.scratch / "stand-in.out", "ab")
+        self.process = subprocess.Popen(
+            ["wine", str(BIN / "print_screen_stand_in.exe"), windows_path(self.log_path), windows_path(ready),
+             *map(str, mode)], env=session.env, stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
+        try:
+            wait_for(lambda: ready.exists() or self.process.poll() is not None, timeout=60,
+                     what="the stand-in's hook")
+            assert ready.exists(), f"the stand-in ended at once ({self.process.returncode})"
+        except AssertionError:
+            self.end()
+            raise
+
+    def key_events(self):
+        """Every key event seen so far, as (message, virtual key, scan code, flags)."""
+        lines = self.log_path.read_text().split()
+        return [(lines[i], *map(int, lines[i + 1:i + 4])) for i in range(0, len(lines), 4)]
+
+    def end(self):
+        """Ends it as a window is closed (its hook goes with it), or by force where that fails."""
+        if self.process.poll() is None:
+            closed = self.session.probe("close", self.TITLE)
+            try:
+                self.process.wait(timeout=30 if closed else 0)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(timeout=10)
         self.log.close()
 
 

@@ -1,7 +1,10 @@
 """The mail exercise, driven as a student would: the window as it opens (title, frame, task text,
 every control at its place, stacking and keyboard order), then the send spot: typed texts, a
 click on the spot, the picture of the screen in 发送邮件.jpg, the confirmation and the end; clicks
-that do nothing; a working directory where the picture cannot be written."""
+that do nothing; a working directory where the picture cannot be written. A stand-in for the
+system's answer to the print-screen key (Wine gives none) shows which key event is sent, whose
+picture becomes the result, and when the key is not pressed at all because it would open the
+system's snipping tool."""
 
 import re
 from dataclasses import dataclass
@@ -109,6 +112,10 @@ def texts(app):
 def focused_id(app):
     found = app.focused()
     return found and found["id"]
+
+
+def focused_box(app):
+    return next(box for box in TEXT_BOXES if control_id(*box) == focused_id(app))
 
 
 def wait_for_box(session, caption):
@@ -305,7 +312,7 @@ def test_send_writes_the_screen_then_confirms_and_ends(start, session, typed, ol
     if older_bitmap:
         assert session.put_bitmap_on_clipboard(*older_bitmap)
         assert session.clipboard()["bitmap"]
-    focus = next(box for box in TEXT_BOXES if control_id(*box) == focused_id(app))
+    focus = focused_box(app)
     before = session.settled_screenshot()
 
     session.xdotool("mousemove", *app.screen_point(*on_picture(*spot)), "click", "--repeat", clicks,
@@ -390,3 +397,100 @@ def test_unwritable_directory_shows_an_error_and_keeps_the_window(start, session
         assert not (workdir / RESULT_NAME).is_file()
     finally:
         undo()
+
+
+# The system's answer to the print-screen key ---------------------------------------------------
+
+LLKHF_EXTENDED, LLKHF_UP = 0x01, 0x80
+PRINT_SCREEN_DOWN = ("keydown", 44, 1)
+
+SNIPPING_SETTING = (r"HKCU\Control Panel\Keyboard", "PrintScreenKeyForSnippingEnabled")
+# The Windows that Wine reports to RtlGetVersion: the version and build in the prefix's registry.
+CURRENT_VERSION = r"HKLM\Software\Microsoft\Windows NT\CurrentVersion"
+
+
+def windows(build):
+    return {(CURRENT_VERSION, "CurrentVersion"): ("REG_SZ", "10.0"),
+            (CURRENT_VERSION, "CurrentBuildNumber"): ("REG_SZ", str(build))}
+
+
+WINDOWS_10, WINDOWS_11 = windows(19045), windows(22000)
+
+
+def snipping(setting):
+    return {SNIPPING_SETTING: None if setting is None else ("REG_DWORD", str(setting))}
+
+
+def only_the_print_screen_key_down(events):
+    """The events hold one key event alone: a key-down of print screen, scan code 1, not extended."""
+    assert [event[:3] for event in events] == [PRINT_SCREEN_DOWN], events
+    assert events[0][3] & (LLKHF_EXTENDED | LLKHF_UP) == 0, events
+
+
+def send_and_confirm(app, session, stand_in):
+    """Clicks the send spot; once the confirmation shows, gives the result picture, the screen and
+    the key events seen (before the key that closes the box), then closes it and sees the program
+    end."""
+    app.click(*centre("Label1"))
+    box = wait_for_box(session, "Ostrel Mail")
+    picture = read_bmp((app.workdir / RESULT_NAME).read_bytes())
+    shot = session.screenshot()
+    events = stand_in.key_events()
+    close_box(app, box)
+    assert app.wait_exit(timeout=30), "the program goes on after the confirmation"
+    return picture, shot, events
+
+
+# The system's picture: a plain bitmap, unlike any screen.
+ANSWER_SIZE, ANSWER_COLOUR = (200, 120), (0x2E, 0x8B, 0x57)
+
+# Each case: the snipping-tool setting (None: there is none), the Windows, and whether the key is
+# pressed: not where it would open the snipping tool, which Windows 11 does where nothing is set.
+KEY_CASES = [
+    pytest.param(1, WINDOWS_10, False, id="snipping-on-windows-10"),
+    pytest.param(1, WINDOWS_11, False, id="snipping-on-windows-11"),
+    pytest.param(0, WINDOWS_10, True, id="snipping-off-windows-10"),
+    pytest.param(0, WINDOWS_11, True, id="snipping-off-windows-11"),
+    pytest.param(None, WINDOWS_10, True, id="unset-windows-10"),
+    pytest.param(None, WINDOWS_11, False, id="unset-windows-11"),
+]
+
+
+@pytest.mark.parametrize("setting, system, key_pressed", KEY_CASES)
+def test_the_system_answers_the_key_unless_it_would_open_the_snipping_tool(start, session, print_screen_stand_in,
+                                                                           setting, system, key_pressed):
+    with session.registry_changed({**system, **snipping(setting)}):
+        app = start(PROGRAM, TITLE)
+        stand_in = print_screen_stand_in("answer", *ANSWER_SIZE, "%02x%02x%02x" % ANSWER_COLOUR)
+        focus = focused_box(app)
+        before = session.settled_screenshot()
+        picture, _, events = send_and_confirm(app, session, stand_in)
+
+    if key_pressed:
+        only_the_print_screen_key_down(events)
+        assert picture.size == ANSWER_SIZE
+        assert set(picture.getdata()) == {ANSWER_COLOUR}
+    else:
+        # No key, so no snipping tool: the program takes the whole screen itself.
+        assert events == []
+        assert picture.size == SCREEN_SIZE
+        only_the_caret_differs(picture, before, app, focus)
+
+
+# Where the stand-in shows a window on the key (the screen changes after the click), in screen pixels.
+COVER, COVER_COLOUR = (20, 20, 240, 120), (0xC7, 0x15, 0x85)
+
+
+def test_without_an_answer_the_result_is_the_screen_at_the_click(start, session, print_screen_stand_in):
+    app = start(PROGRAM, TITLE)
+    type_into(app, {("Text2", None): "happy new year to you!"})
+    stand_in = print_screen_stand_in("cover", *COVER, "%02x%02x%02x" % COVER_COLOUR)
+    focus = focused_box(app)
+    before = session.settled_screenshot()
+    picture, after, events = send_and_confirm(app, session, stand_in)
+
+    only_the_print_screen_key_down(events)
+    x, y, w, h = COVER
+    assert set(after.crop((x, y, x + w, y + h)).getdata()) == {COVER_COLOUR}, "the screen did not change"
+    assert picture.size == SCREEN_SIZE
+    only_the_caret_differs(picture, before, app, focus)
