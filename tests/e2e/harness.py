@@ -154,6 +154,10 @@ class Session:
     def window(self, title):
         return next((w for w in self.windows() if w["text"] == title), None)
 
+    def private_memory(self, title):
+        """The bytes of memory that the process of the window titled `title` holds for itself."""
+        return self.probe("memory", title)["private"]
+
     def put_bitmap_on_clipboard(self, width, height, rgb):
         return self.probe("put-bitmap", str(width), str(height), "%06x" % rgb)
 

@@ -494,3 +494,24 @@ def test_without_an_answer_the_result_is_the_screen_at_the_click(start, session,
     assert set(after.crop((x, y, x + w, y + h)).getdata()) == {COVER_COLOUR}, "the screen did not change"
     assert picture.size == SCREEN_SIZE
     only_the_caret_differs(picture, before, app, focus)
+
+
+def test_the_clipboard_picture_is_let_go_once_written(start, session, print_screen_stand_in):
+    """A large picture from the system makes the memory that holds it stand out: with the box open,
+    the program holds the two copies that Wine keeps of a clipboard bitmap once read (measured),
+    and its own copy, written to the file, is gone."""
+    size = (4000, 3000)
+    picture_bytes = size[0] * size[1] * 4
+    app = start(PROGRAM, TITLE)
+    print_screen_stand_in("answer", *size, "%02x%02x%02x" % ANSWER_COLOUR)
+    session.settled_screenshot()
+    before = session.private_memory(TITLE)
+
+    app.click(*centre("Label1"))
+    box = wait_for_box(session, "Ostrel Mail")
+    grown = session.private_memory("Ostrel Mail") - before
+    assert grown < 2.5 * picture_bytes, (grown, picture_bytes)
+    picture = read_bmp((app.workdir / RESULT_NAME).read_bytes())
+    assert (picture.size, picture.getextrema()) == (size, tuple(zip(ANSWER_COLOUR, ANSWER_COLOUR)))
+    close_box(app, box)
+    assert app.wait_exit(timeout=30)

@@ -9,7 +9,9 @@
 //   probe REPORT put-bitmap W H RRGGBB  puts a plain bitmap of that colour on the clipboard
 //   probe REPORT clipboard              the clipboard's sequence number and whether it holds a bitmap
 //   probe REPORT screen                 the screen's scale (dots per inch), size and work area
+//   probe REPORT memory TITLE           the private memory of the process of that window, in bytes
 #include <windows.h>
+#include <psapi.h>
 
 #include <cstdio>
 #include <cwchar>
@@ -173,6 +175,22 @@ std::string Screen() {
     return json.Text();
 }
 
+std::string Memory(HWND hwnd) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+    PROCESS_MEMORY_COUNTERS counters{};
+    const bool read = process && GetProcessMemoryInfo(process, &counters, sizeof counters);
+    if (process) CloseHandle(process);
+    if (!read) return std::string();
+    JsonWriter json;
+    json.Begin('{');
+    json.Key("private");
+    json.Number(counters.PagefileUsage);
+    json.End('}');
+    return json.Text();
+}
+
 std::string Run(int argc, wchar_t** argv) {
     const std::wstring command = argv[2];
     if (command == L"dump") return Dump();
@@ -184,6 +202,7 @@ std::string Run(int argc, wchar_t** argv) {
     }
     if (argc != 4) return std::string();
     HWND hwnd = Find(argv[3]);
+    if (command == L"memory") return Memory(hwnd);
     if (command == L"close") {
         PostMessageW(hwnd, WM_CLOSE, 0, 0);
     } else if (command == L"redraw") {
@@ -202,7 +221,7 @@ std::string Run(int argc, wchar_t** argv) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) {
-        std::fputws(L"usage: probe REPORT dump|close|redraw|minimize|restore|put-bitmap|clipboard ...\n", stderr);
+        std::fputws(L"usage: probe REPORT dump|close|redraw|minimize|restore|put-bitmap|clipboard|memory ...\n", stderr);
         return 2;
     }
     const std::string report = Run(argc, argv);
