@@ -54,18 +54,23 @@ LRESULT CALLBACK CoverProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+HWND MakeWindow(WNDPROC procedure, const wchar_t* className, DWORD extendedStyle, const wchar_t* title,
+                DWORD style, int left, int top, int width, int height) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = className;
+    RegisterClassW(&windowClass);
+    return CreateWindowExW(extendedStyle, className, title, style, left, top, width, height, nullptr, nullptr,
+                           windowClass.hInstance, nullptr);
+}
+
 // A window above all others that takes neither the focus nor the pointer's clicks, painted before
 // the hook returns, so that the screen has changed before the program that sent the key goes on.
 void ShowCover() {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = CoverProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"StandInCover";
-    RegisterClassW(&windowClass);
-    HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT,
-                                 windowClass.lpszClassName, L"", WS_POPUP, settings.left, settings.top,
-                                 settings.width, settings.height, nullptr, nullptr, windowClass.hInstance,
-                                 nullptr);
+    HWND cover = MakeWindow(CoverProc, L"StandInCover",
+                            WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT, L"", WS_POPUP,
+                            settings.left, settings.top, settings.width, settings.height);
     ShowWindow(cover, SW_SHOWNOACTIVATE);
     UpdateWindow(cover);
     GdiFlush();
@@ -111,13 +116,7 @@ LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 // A hidden window by which the tests can end the program as they end others: by its title.
 bool MakeMainWindow() {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = MainProc;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"StandInMain";
-    RegisterClassW(&windowClass);
-    return CreateWindowExW(0, windowClass.lpszClassName, kTitle, WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr,
-                           windowClass.hInstance, nullptr) != nullptr;
+    return MakeWindow(MainProc, L"StandInMain", 0, kTitle, WS_OVERLAPPED, 0, 0, 0, 0) != nullptr;
 }
 
 bool WriteReady(const wchar_t* path) {
