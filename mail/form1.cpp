@@ -48,7 +48,7 @@ bool WriteClipboardPicture() {
 // picture, with what the student typed, is the result. Where the system does not answer, or the
 // key would open its snipping tool instead, the screen as the student left it at the click is.
 void OnSendClick(tk::Form&) {
-    tk::ScreenPicture screen;
+    tk::ScreenPicture screen;  // the screen as the student left it, for where the system gives none
     screen.SendKey(kPrintScreenKey, kPrintScreenScanCode, kKeyDown, 0);
     tk::HandlePendingEvents();
     screen.PutOnClipboard();
