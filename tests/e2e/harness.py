@@ -21,6 +21,9 @@ BUILD = pathlib.Path(os.environ.get("EXERCISES_BUILD_DIR", REPO / "build"))
 BIN = BUILD / "bin"
 SCREENSHOTS = BUILD / "screenshots"
 SCREEN_SIZE = (1280, 1024)
+# The parallel test worker this runs in ("gw0", "gw1" ...), or "" where the tests run in one process.
+WORKER = os.environ.get("PYTEST_XDIST_WORKER", "")
+WORKER_NUMBER = int(WORKER[2:]) if WORKER.startswith("gw") else 0
 
 
 def wait_for(condition, timeout=30.0, interval=0.1, what="condition"):
@@ -96,7 +99,7 @@ class Session:
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
         socket = pathlib.Path(f"/tmp/.X11-unix/X{self.display[1:]}")
         wait_for(socket.exists, timeout=20, what="Xvfb")
-        self.env = self._wine_environment(prefix and BUILD / f"wineprefix-tests-{prefix}", f"{width}x{height}")
+        self.env = self._wine_environment(self._prefix_path(prefix), f"{width}x{height}")
         self.env["DISPLAY"] = self.display
         self._run(["wineserver", "-k"], check=False)
         # A persistent server keeps Wine's services up between the programs the tests start.
@@ -107,11 +110,23 @@ class Session:
 
     @staticmethod
     def _free_display():
-        for number in range(90, 200):
+        # Parallel test workers look in ranges of their own, so that two never pick the same display
+        # at the same moment; tools/run looks below 100.
+        first = 100 + 20 * WORKER_NUMBER
+        for number in range(first, first + 20):
             if not pathlib.Path(f"/tmp/.X{number}-lock").exists() and \
                     not pathlib.Path(f"/tmp/.X11-unix/X{number}").exists():
                 return f":{number}"
         raise RuntimeError("no free X display number")
+
+    @staticmethod
+    def _prefix_path(name):
+        """Where the session's Wine prefix lies: the named one, or the tests' shared one."""
+        if name:
+            return BUILD / f"wineprefix-tests-{name}"
+        shared = os.environ.get("EXERCISES_WINEPREFIX", str(BUILD / "wineprefix-tests"))
+        # Each parallel test worker runs its programs in a prefix of its own, under a server of its own.
+        return pathlib.Path(f"{shared}-{WORKER}" if WORKER else shared)
 
     @staticmethod
     def _wine_environment(prefix=None, desktop_size="%dx%d" % SCREEN_SIZE):
