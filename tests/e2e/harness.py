@@ -84,6 +84,23 @@ def all_controls(window):
         yield from all_controls(child)
 
 
+def run_probe(env, scratch, *arguments):
+    """Runs the probe in the Wine environment `env`, its report in the directory `scratch`, and gives
+    the report; None where it failed (no such window, say)."""
+    report = scratch / "probe.json"
+    report.unlink(missing_ok=True)
+    result = subprocess.run(["wine", str(BIN / "probe.exe"), windows_path(report), *arguments], env=env,
+                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if result.returncode != 0 or not report.exists():
+        return None
+    return json.loads(report.read_text(encoding="utf-8"))
+
+
+def window_titled(windows, title):
+    """The window of the probe's dump with that title, or None."""
+    return next((w for w in windows if w["text"] == title), None)
+
+
 class Session:
     """One X display with Wine's desktop on it: the tests' shared one for the whole test run, or
     one with a Wine prefix of its own (`prefix`, a name) for tests of another screen size or of
@@ -105,7 +122,7 @@ class Session:
         # A persistent server keeps Wine's services up between the programs the tests start.
         self._run(["wineserver", "-p"])
         for key, name, kind, data in settings:
-            self._run(["wine", "reg", "add", key, "/v", name, "/t", kind, "/d", str(data), "/f"])
+            self.set_registry_value(key, name, (kind, str(data)))
         SCREENSHOTS.mkdir(parents=True, exist_ok=True)
 
     @staticmethod
@@ -129,14 +146,11 @@ class Session:
         return pathlib.Path(f"{shared}-{WORKER}" if WORKER else shared)
 
     @staticmethod
-    def _wine_environment(prefix=None, desktop_size="%dx%d" % SCREEN_SIZE):
-        """The environment of tools/wine-env, which also makes the Wine prefix on first use: by
-        default the tests' shared prefix, or the one EXERCISES_WINEPREFIX names."""
+    def _wine_environment(prefix, desktop_size="%dx%d" % SCREEN_SIZE):
+        """The environment of tools/wine-env for the Wine prefix `prefix`, which it also makes on
+        first use."""
         env = dict(os.environ)
-        # A prefix of the tests' own, apart from the one that tools/run uses.
-        env.setdefault("EXERCISES_WINEPREFIX", str(BUILD / "wineprefix-tests"))
-        if prefix:
-            env["EXERCISES_WINEPREFIX"] = str(prefix)
+        env["EXERCISES_WINEPREFIX"] = str(prefix)
         env["WINE_DESKTOP_SIZE"] = desktop_size
         dump = subprocess.run(["bash", "-c", f"source '{REPO}/tools/wine-env' >&2 && env -0"], env=env,
                               check=True, stdout=subprocess.PIPE, stdin=subprocess.DEVNULL).stdout
@@ -155,19 +169,13 @@ class Session:
     # The probe -----------------------------------------------------------------------------
 
     def probe(self, *arguments):
-        """Runs the probe and gives its report; None where it failed (no such window, say)."""
-        report = self.scratch / "probe.json"
-        report.unlink(missing_ok=True)
-        result = self._run(["wine", str(BIN / "probe.exe"), windows_path(report), *arguments], check=False)
-        if result.returncode != 0 or not report.exists():
-            return None
-        return json.loads(report.read_text(encoding="utf-8"))
+        return run_probe(self.env, self.scratch, *arguments)
 
     def windows(self):
         return self.probe("dump") or []
 
     def window(self, title):
-        return next((w for w in self.windows() if w["text"] == title), None)
+        return window_titled(self.windows(), title)
 
     def private_memory(self, title):
         """The bytes of memory that the process of the window titled `title` holds for itself."""

@@ -2,7 +2,6 @@
 the program ends, whether by its own exit button or by Ctrl-C, it stops that display and leaves no
 Wine process of its prefix behind."""
 
-import json
 import os
 import pathlib
 import re
@@ -11,7 +10,7 @@ import subprocess
 
 import pytest
 
-from harness import BIN, BUILD, REPO, Session, wait_for, windows_path
+from harness import BUILD, REPO, Session, run_probe, wait_for, window_titled
 from link_layout import QUENLO, centre
 
 # A prefix of its own: the tests' prefix has a Wine server that stays up for the whole test run.
@@ -42,10 +41,9 @@ def alive(pid):
 class RunCommand:
     """tools/run started as from a terminal with no DISPLAY, its output in a file."""
 
-    def __init__(self, workdir, monkeypatch):
-        monkeypatch.setenv("EXERCISES_WINEPREFIX", str(RUN_PREFIX))
-        self.wine_env = Session._wine_environment()     # also makes the prefix, once
-        env = dict(os.environ)
+    def __init__(self, workdir):
+        self.wine_env = Session._wine_environment(RUN_PREFIX)     # also makes the prefix, once
+        env = dict(os.environ, EXERCISES_WINEPREFIX=str(RUN_PREFIX))
         env.pop("DISPLAY", None)
         self.workdir = workdir
         self.output = workdir / "run-output.txt"
@@ -63,12 +61,7 @@ class RunCommand:
         return found and found.group(1)
 
     def window(self, title):
-        report = self.workdir / "probe.json"
-        report.unlink(missing_ok=True)
-        subprocess.run(["wine", BIN / "probe.exe", windows_path(report), "dump"], env=self.wine_env,
-                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        windows = json.loads(report.read_text(encoding="utf-8")) if report.exists() else []
-        return next((w for w in windows if w["text"] == title), None)
+        return window_titled(run_probe(self.wine_env, self.workdir, "dump") or [], title)
 
     def click(self, x, y):
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.wine_env, check=True,
@@ -92,8 +85,8 @@ class RunCommand:
 
 
 @pytest.fixture
-def run_command(tmp_path, monkeypatch):
-    started = RunCommand(tmp_path, monkeypatch)
+def run_command(tmp_path):
+    started = RunCommand(tmp_path)
     yield started
     started.stop()
 
