@@ -65,7 +65,8 @@ CanvasImage& PictureBox::DrawingSurface() {
 void PictureBox::SetDot(float x, float y) {
     const auto colour = row_.settings.foreColour == kSystemColour ? GetSysColor(COLOR_WINDOWTEXT)
                                                                   : row_.settings.foreColour;
-    lastDot_ = DrawingSurface().SetDot(TwipsToPixel(x, kLayoutDpi), TwipsToPixel(y, kLayoutDpi), penWidth_, PixelFromColour(colour));
+    lastDot_ = DrawingSurface().SetDot(TwipsToPixel(x, kLayoutDpi), TwipsToPixel(y, kLayoutDpi), penWidth_,
+                                       PixelFromColour(colour));
     Show(lastDot_);
 }
 

@@ -221,7 +221,8 @@ std::string Run(int argc, wchar_t** argv) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) {
-        std::fputws(L"usage: probe REPORT dump|close|redraw|minimize|restore|put-bitmap|clipboard|memory ...\n", stderr);
+        std::fputws(L"usage: probe REPORT dump|close|redraw|minimize|restore|put-bitmap|clipboard|screen|memory ...\n",
+                    stderr);
         return 2;
     }
     const std::string report = Run(argc, argv);
