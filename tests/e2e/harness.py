@@ -8,6 +8,7 @@ import json
 import os
 import pathlib
 import re
+import select
 import shutil
 import subprocess
 import tempfile
@@ -23,7 +24,6 @@ SCREENSHOTS = BUILD / "screenshots"
 SCREEN_SIZE = (1280, 1024)
 # The parallel test worker this runs in ("gw0", "gw1" ...), or "" where the tests run in one process.
 WORKER = os.environ.get("PYTEST_XDIST_WORKER", "")
-WORKER_NUMBER = int(WORKER[2:]) if WORKER.startswith("gw") else 0
 
 
 def wait_for(condition, timeout=30.0, interval=0.1, what="condition"):
@@ -109,13 +109,8 @@ class Session:
     def __init__(self, screen_size=SCREEN_SIZE, prefix=None, settings=()):
         self.screen_size = tuple(screen_size)
         self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="exercises-e2e-"))
-        self.display = self._free_display()
+        self.xvfb, self.display = self._start_xvfb(*self.screen_size)
         width, height = self.screen_size
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", self.display, "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, stdin=subprocess.DEVNULL)
-        socket = pathlib.Path(f"/tmp/.X11-unix/X{self.display[1:]}")
-        wait_for(socket.exists, timeout=20, what="Xvfb")
         self.env = self._wine_environment(self._prefix_path(prefix), f"{width}x{height}")
         self.env["DISPLAY"] = self.display
         self._run(["wineserver", "-k"], check=False)
@@ -125,16 +120,25 @@ class Session:
             self.set_registry_value(key, name, (kind, str(data)))
         SCREENSHOTS.mkdir(parents=True, exist_ok=True)
 
-    @staticmethod
-    def _free_display():
-        # Parallel test workers look in ranges of their own, so that two never pick the same display
-        # at the same moment; tools/run looks below 100.
-        first = 100 + 20 * WORKER_NUMBER
-        for number in range(first, first + 20):
-            if not pathlib.Path(f"/tmp/.X{number}-lock").exists() and \
-                    not pathlib.Path(f"/tmp/.X11-unix/X{number}").exists():
-                return f":{number}"
-        raise RuntimeError("no free X display number")
+    def _start_xvfb(self, width, height):
+        """Starts a virtual display on a number that no other display has: Xvfb picks it itself and
+        names it once it takes connections, so that tests side by side never race for one."""
+        log_path = self.scratch / "xvfb.log"
+        read_end, write_end = os.pipe()
+        with open(log_path, "wb") as log:
+            xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+                pass_fds=(write_end,), stdout=log, stderr=log, stdin=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end, "rb") as announced:
+            ready, _, _ = select.select([announced], [], [], 60)
+            number = announced.readline().strip() if ready else b""
+        if not number.isdigit():
+            xvfb.kill()
+            xvfb.wait(timeout=10)
+            raise AssertionError(f"Xvfb named no display (exit code {xvfb.returncode}):\n"
+                                 + log_path.read_text(errors="replace")[-2000:])
+        return xvfb, f":{number.decode()}"
 
     @staticmethod
     def _prefix_path(name):
