@@ -84,7 +84,7 @@ bool Control::RouteFromChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         return false;
     case WM_HSCROLL:
         if (Control* child = From(reinterpret_cast<HWND>(lParam))) {
-            child->OnScroll(LOWORD(wParam));
+            child->OnScroll(LOWORD(wParam), static_cast<std::int16_t>(HIWORD(wParam)));
             result = 0;
             return true;
         }

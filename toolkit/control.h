@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "layout.h"
@@ -32,7 +33,7 @@ public:
 
     // Notifications from the container, for the control that sent them.
     virtual void OnCommand(WORD /*code*/) {}
-    virtual void OnScroll(int /*request*/) {}
+    virtual void OnScroll(int /*request*/, std::int16_t /*position*/) {}
     virtual bool OnDrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
 
     // The control made from `hwnd`, or nullptr for a window that is not one of ours.

@@ -23,9 +23,9 @@ std::int16_t ScrollBar::Value() const {
     return static_cast<std::int16_t>(info.nPos);
 }
 
-void ScrollBar::OnScroll(int request) {
+void ScrollBar::OnScroll(int request, std::int16_t position) {
     const Settings& s = row_.settings;
-    SCROLLINFO info{sizeof info, SIF_POS | SIF_TRACKPOS};
+    SCROLLINFO info{sizeof info, SIF_POS};
     GetScrollInfo(hwnd_, SB_CTL, &info);
     int value = info.nPos;
     switch (request) {
@@ -35,7 +35,8 @@ void ScrollBar::OnScroll(int request) {
     case SB_PAGERIGHT: value += s.largeChange; break;
     case SB_LEFT: value = s.minimum; break;
     case SB_RIGHT: value = s.maximum; break;
-    case SB_THUMBPOSITION: value = info.nTrackPos; break;
+    // Where the thumb was let go, or the place chosen with the bar's own "Scroll Here".
+    case SB_THUMBPOSITION: value = position; break;
     default: return;  // thumb still moving, or the end of a scroll
     }
     value = std::clamp(value, s.minimum, s.maximum);

@@ -11,7 +11,7 @@ class ScrollBar : public Control {
 public:
     using Control::Control;
     void Create(HWND parent, const RECT& place) override;
-    void OnScroll(int request) override;
+    void OnScroll(int request, std::int16_t position) override;
 
     std::int16_t Value() const;
 

@@ -185,6 +185,11 @@ class Session:
         """The bytes of memory that the process of the window titled `title` holds for itself."""
         return self.probe("memory", title)["private"]
 
+    def thumb_position(self, title, control_id, value):
+        """Tells the window titled `title` that the thumb of its scroll bar `control_id` was let go
+        at `value`, as the system's scroll bar does (also for its "Scroll Here" command)."""
+        return self.probe("thumb-position", title, str(control_id), str(value))
+
     def put_bitmap_on_clipboard(self, width, height, rgb):
         return self.probe("put-bitmap", str(width), str(height), "%06x" % rgb)
 

@@ -3,8 +3,8 @@ taken by every dot set after the change, while dots set before keep theirs."""
 
 from harness import read_bmp, wait_for
 from link_layout import (LEFT_ARROW, QUENLO, RIGHT_ARROW, SCROLL, SCROLL_ARROW, TRACK_LEFT_END, TRACK_RIGHT_END,
-                         canvas_at_start, canvas_becomes, centre, control, coordinate_text, differences, face_colour,
-                         on_canvas, readouts, save, scroll_value, with_dots)
+                         canvas_at_start, canvas_becomes, centre, control, control_id, coordinate_text, differences,
+                         face_colour, on_canvas, readouts, save, scroll_value, with_dots)
 
 BUILD = QUENLO  # both builds share the pen width; Quenlo stands for both here
 
@@ -88,6 +88,18 @@ def test_dragged_thumb_applies_its_value_once_let_go(start):
     assert dropped > 8
     assert scroll_value(app, refresh=False) == dropped
     assert handled(app, 1) == (dropped, str(dropped))
+
+
+def test_thumb_takes_the_place_where_the_scroll_bar_says_it_was_let_go(start, session):
+    """The scroll bar names the thumb's place in its message. With its "Scroll Here" command the
+    thumb is never dragged, so no other record of the place exists; the value, the read-out and
+    the next dot take it all the same."""
+    app = start(BUILD.program, BUILD.title)
+    bare = canvas_at_start(BUILD, face_colour(app, session.screenshot()))
+    assert session.thumb_position(BUILD.title, control_id("HScroll1"), 15)
+    assert handled(app, 1) == (15, "15")
+    draw_dots(app, [(200, 200)])
+    canvas_becomes(app, with_dots(bare, [(200, 200, 15)]), "a dot of width 15")
 
 
 def set_width(app, width, current):

@@ -10,12 +10,17 @@
 //   probe REPORT clipboard              the clipboard's sequence number and whether it holds a bitmap
 //   probe REPORT screen                 the screen's scale (dots per inch), size and work area
 //   probe REPORT memory TITLE           the private memory of the process of that window, in bytes
+//   probe REPORT thumb-position TITLE ID N
+//                                       tells the window that its scroll bar of that control id was set
+//                                       to N by its thumb, as the system's scroll bar does when its thumb
+//                                       is let go or its "Scroll Here" command is chosen
 #include <windows.h>
 #include <psapi.h>
 
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "json_writer.h"
@@ -191,6 +196,29 @@ std::string Memory(HWND hwnd) {
     return json.Text();
 }
 
+BOOL CALLBACK MatchId(HWND hwnd, LPARAM found) {
+    auto* wanted = reinterpret_cast<std::pair<int, HWND>*>(found);
+    if (GetDlgCtrlID(hwnd) != wanted->first) return TRUE;
+    wanted->second = hwnd;
+    return FALSE;
+}
+
+// The control of that id anywhere inside the window, or nullptr.
+HWND ControlWithId(HWND window, int id) {
+    std::pair<int, HWND> found{id, nullptr};
+    EnumChildWindows(window, MatchId, reinterpret_cast<LPARAM>(&found));
+    return found.second;
+}
+
+std::string ThumbPosition(HWND window, int id, int position) {
+    HWND bar = ControlWithId(window, id);
+    if (!bar) return std::string();
+    const WPARAM request = MAKEWPARAM(SB_THUMBPOSITION, static_cast<WORD>(position));
+    SendMessageW(GetParent(bar), WM_HSCROLL, request, reinterpret_cast<LPARAM>(bar));
+    SendMessageW(GetParent(bar), WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), reinterpret_cast<LPARAM>(bar));
+    return "{\"ok\":true}";
+}
+
 std::string Run(int argc, wchar_t** argv) {
     const std::wstring command = argv[2];
     if (command == L"dump") return Dump();
@@ -200,6 +228,7 @@ std::string Run(int argc, wchar_t** argv) {
         const bool put = PutPlainBitmapOnClipboard(_wtoi(argv[3]), _wtoi(argv[4]), ColourFromHex(argv[5]));
         return put ? Clipboard() : std::string();
     }
+    if (command == L"thumb-position" && argc == 6) return ThumbPosition(Find(argv[3]), _wtoi(argv[4]), _wtoi(argv[5]));
     if (argc != 4) return std::string();
     HWND hwnd = Find(argv[3]);
     if (command == L"memory") return Memory(hwnd);
@@ -221,7 +250,8 @@ std::string Run(int argc, wchar_t** argv) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) {
-        std::fputws(L"usage: probe REPORT dump|close|redraw|minimize|restore|put-bitmap|clipboard|screen|memory ...\n",
+        std::fputws(L"usage: probe REPORT dump|close|redraw|minimize|restore|put-bitmap|clipboard|screen|memory|"
+                    L"thumb-position ...\n",
                     stderr);
         return 2;
     }
