@@ -4,7 +4,6 @@
 
 #include "bitmap_pixels.h"
 #include "failure.h"
-#include "program.h"
 
 namespace tk {
 namespace {
@@ -13,13 +12,22 @@ namespace {
 constexpr int kOpenAttempts = 50;
 constexpr DWORD kOpenRetryMs = 10;
 
+// A hidden window of the toolkit's own that holds the clipboard open, rather than the program's
+// window: the user may close that while a send still reads and fills the clipboard, and what is
+// put there without an open window does not stay.
+HWND ClipboardWindow() {
+    static const HWND window = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                               GetModuleHandleW(nullptr), nullptr);
+    return window;
+}
+
 // The clipboard, open while this lives.
 class OpenedClipboard {
 public:
     OpenedClipboard() {
         for (int attempt = 0; attempt < kOpenAttempts && !open_; ++attempt) {
             if (attempt > 0) Sleep(kOpenRetryMs);
-            open_ = OpenClipboard(MainWindow()) != FALSE;
+            open_ = OpenClipboard(ClipboardWindow()) != FALSE;
             if (!open_) error_ = GetLastError();
         }
     }

@@ -2,12 +2,18 @@
 
 #include <objbase.h>
 
+#include <optional>
+
 #include "form.h"
 
 namespace tk {
 namespace {
 
 Form* mainForm = nullptr;
+// The exit code of a quit that came while a handler let pending events run (the window closed in
+// the meantime). Kept here rather than posted again, so that a box that the handler shows next is
+// not ended by it at once; the main loop ends once the handler is done.
+std::optional<int> quitWhileHandling;
 
 void Dispatch(const MSG& message) {
     if (mainForm && mainForm->PreTranslate(message)) return;
@@ -27,7 +33,8 @@ int RunProgram(const FormDefinition& definition) {
 
     MSG message;
     BOOL got;
-    while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) Dispatch(message);
+    while (!quitWhileHandling && (got = GetMessageW(&message, nullptr, 0, 0)) > 0) Dispatch(message);
+    if (quitWhileHandling) return *quitWhileHandling;
     return got == 0 ? static_cast<int>(message.wParam) : 1;
 }
 
@@ -40,8 +47,8 @@ void HandlePendingEvents() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));  // for the main loop to see
-            return;
+            quitWhileHandling = static_cast<int>(message.wParam);
+            continue;
         }
         Dispatch(message);
     }

@@ -515,3 +515,35 @@ def test_the_clipboard_picture_is_let_go_once_written(start, session, print_scre
     assert (picture.size, picture.getextrema()) == (size, tuple(zip(ANSWER_COLOUR, ANSWER_COLOUR)))
     close_box(app, box)
     assert app.wait_exit(timeout=30)
+
+
+@pytest.mark.parametrize("answers", [True, False], ids=["the-system-answers", "no-answer"])
+def test_closing_the_window_while_the_send_waits_still_sends(start, session, print_screen_stand_in, answers):
+    """The student closes the window just after the click, while the send waits for the system's
+    picture. The send runs to its end all the same and shows no error: the result is the system's
+    picture, or where none comes the screen at the click, and the confirmation stands on its own
+    until the student closes it."""
+    app = start(PROGRAM, TITLE)
+    type_into(app, {("Text2", None): "happy new year to you!"})
+    answer = (*ANSWER_SIZE, "%02x%02x%02x" % ANSWER_COLOUR)
+    stand_in = print_screen_stand_in(*(("close-and-answer", TITLE, *answer) if answers else ("close", TITLE)))
+    focus = focused_box(app)
+    before = session.settled_screenshot()
+
+    app.click(*centre("Label1"))
+    box = wait_for_box(session, "Ostrel Mail")
+    assert [(b["text"], b["pid"]) for b in message_boxes(session)] == [("Ostrel Mail", app.info["pid"])]
+    assert session.window(TITLE) is None, "the window is still open"
+    only_the_print_screen_key_down(stand_in.key_events())
+    picture = read_bmp((app.workdir / RESULT_NAME).read_bytes())
+    if answers:
+        assert (picture.size, picture.getextrema()) == (ANSWER_SIZE, tuple(zip(ANSWER_COLOUR, ANSWER_COLOUR)))
+    else:
+        assert picture.size == SCREEN_SIZE
+        only_the_caret_differs(picture, before, app, focus)
+        # The send's own picture went on the clipboard from a window of the program: Windows keeps
+        # nothing put there without one.
+        assert session.clipboard()["owner"] == app.info["pid"]
+    close_box(app, box)
+    assert app.wait_exit(timeout=30) and app.process.returncode == 0
+    assert [p.name for p in app.workdir.iterdir()] == [RESULT_NAME]

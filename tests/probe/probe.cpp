@@ -7,7 +7,8 @@
 //   probe REPORT redraw TITLE           makes the window and its children paint themselves again
 //   probe REPORT minimize|restore TITLE
 //   probe REPORT put-bitmap W H RRGGBB  puts a plain bitmap of that colour on the clipboard
-//   probe REPORT clipboard              the clipboard's sequence number and whether it holds a bitmap
+//   probe REPORT clipboard              the clipboard's sequence number, whether it holds a bitmap and
+//                                       the process whose window owns it
 //   probe REPORT screen                 the screen's scale (dots per inch), size and work area
 //   probe REPORT memory TITLE           the private memory of the process of that window, in bytes
 //   probe REPORT thumb-position TITLE ID N
@@ -160,6 +161,11 @@ std::string Clipboard() {
     json.Number(GetClipboardSequenceNumber());
     json.Key("bitmap");
     json.Bool(IsClipboardFormatAvailable(CF_BITMAP));
+    // The process whose window owns what the clipboard holds; 0 where no window does.
+    DWORD owner = 0;
+    if (HWND window = GetClipboardOwner()) GetWindowThreadProcessId(window, &owner);
+    json.Key("owner");
+    json.Number(owner);
     json.End('}');
     return json.Text();
 }

@@ -7,6 +7,10 @@
 //   print_screen_stand_in LOG READY cover X Y W H RRGGBB   shows a plain window there, changing the
 //                                                          screen, and puts nothing on the clipboard
 //   print_screen_stand_in LOG READY listen                 only writes the log
+//   print_screen_stand_in LOG READY close TITLE            asks the window of that title to close,
+//                                                          as a click on its close box does
+//   print_screen_stand_in LOG READY close-and-answer TITLE W H RRGGBB
+//                                                          both: closes the window, then answers
 //
 // Each log line is one key event: keydown, keyup, syskeydown or syskeyup, then the virtual-key
 // code, the scan code and the flags, in decimal. READY is written once the hook is in place.
@@ -25,6 +29,7 @@ constexpr wchar_t kTitle[] = L"print screen stand-in";
 
 struct Settings {
     std::wstring mode;
+    std::wstring closeTitle;
     int left = 0, top = 0, width = 0, height = 0;
     COLORREF colour = 0;
 };
@@ -82,21 +87,36 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM lParam) {
         std::fprintf(logFile, "%s %lu %lu %lu\n", MessageName(message), key->vkCode, key->scanCode, key->flags);
         std::fflush(logFile);
         if (message == WM_KEYDOWN && key->vkCode == VK_SNAPSHOT) {
-            if (settings.mode == L"answer") PutPlainBitmapOnClipboard(settings.width, settings.height, settings.colour);
+            if (!settings.closeTitle.empty()) {
+                PostMessageW(FindWindowW(nullptr, settings.closeTitle.c_str()), WM_CLOSE, 0, 0);
+            }
+            if (settings.mode == L"answer" || settings.mode == L"close-and-answer") {
+                PutPlainBitmapOnClipboard(settings.width, settings.height, settings.colour);
+            }
             if (settings.mode == L"cover") ShowCover();
         }
     }
     return CallNextHookEx(nullptr, code, message, lParam);
 }
 
+bool ReadAnswer(wchar_t** size) {
+    settings.width = _wtoi(size[0]);
+    settings.height = _wtoi(size[1]);
+    settings.colour = ColourFromHex(size[2]);
+    return true;
+}
+
 bool ReadSettings(int argc, wchar_t** argv) {
     settings.mode = argv[3];
     if (settings.mode == L"listen") return argc == 4;
-    if (settings.mode == L"answer" && argc == 7) {
-        settings.width = _wtoi(argv[4]);
-        settings.height = _wtoi(argv[5]);
-        settings.colour = ColourFromHex(argv[6]);
+    if (settings.mode == L"answer" && argc == 7) return ReadAnswer(argv + 4);
+    if (settings.mode == L"close" && argc == 5) {
+        settings.closeTitle = argv[4];
         return true;
+    }
+    if (settings.mode == L"close-and-answer" && argc == 8) {
+        settings.closeTitle = argv[4];
+        return ReadAnswer(argv + 5);
     }
     if (settings.mode == L"cover" && argc == 9) {
         settings.left = _wtoi(argv[4]);
@@ -128,7 +148,8 @@ bool WriteReady(const wchar_t* path) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 4 || !ReadSettings(argc, argv)) {
-        std::fputws(L"usage: print_screen_stand_in LOG READY answer W H RRGGBB | cover X Y W H RRGGBB | listen\n",
+        std::fputws(L"usage: print_screen_stand_in LOG READY answer W H RRGGBB | cover X Y W H RRGGBB | listen | "
+                    L"close TITLE | close-and-answer TITLE W H RRGGBB\n",
                     stderr);
         return 2;
     }
