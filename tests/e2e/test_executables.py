@@ -1,5 +1,7 @@
-"""Each program is one 32-bit Windows GUI executable that needs nothing beside it."""
+"""Each program is one 32-bit Windows GUI executable that needs nothing beside it and starts on
+every Windows from XP SP3 on."""
 
+import csv
 import re
 import xml.etree.ElementTree as ElementTree
 
@@ -17,6 +19,14 @@ PROGRAMS = {
 # Windows' own libraries; the C runtime msvcrt.dll comes with every Windows.
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "ole32.dll", "oleaut32.dll", "comctl32.dll",
                "msvcrt.dll", "advapi32.dll", "windowscodecs.dll"}
+# The Windows versions that the table of functions names, oldest first, as the functions' reference
+# pages name them; the programs start on the oldest that the build declares.
+WINDOWS_VERSIONS = ["Windows 2000 Professional", "Windows XP", "Windows XP with SP1", "Windows XP with SP2",
+                    "Windows XP with SP3", "Windows Vista", "Windows 7", "Windows 8", "Windows 8.1",
+                    "Windows 10"]
+OLDEST_WINDOWS = "Windows XP with SP3"
+FUNCTIONS_TABLE = REPO / "tests/e2e/windows_functions.tsv"
+
 ASSEMBLY_V1 = "{urn:schemas-microsoft-com:asm.v1}"
 ASSEMBLY_V3 = "{urn:schemas-microsoft-com:asm.v3}"
 WINDOWS_SETTINGS = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
@@ -44,6 +54,32 @@ def test_needs_no_library_beyond_windows_own(program):
     _, exe = program
     imported = {name.lower() for name in exe.imported_dlls()}
     assert imported and imported <= SYSTEM_DLLS, imported - SYSTEM_DLLS
+
+
+def windows_functions():
+    """{(DLL, function): the oldest Windows that has it} from the committed table."""
+    with FUNCTIONS_TABLE.open(encoding="utf-8") as table:
+        rows = csv.DictReader((line for line in table if not line.startswith("#")), delimiter="\t")
+        return {(row["dll"].lower(), row["function"]): row["minimum client"] for row in rows}
+
+
+def test_imports_only_functions_that_the_oldest_windows_has(program):
+    """A function that an older Windows lacks keeps the program from starting there at all, while
+    Wine, which has them all, starts it."""
+    _, exe = program
+    known = windows_functions()
+    assert set(known.values()) <= set(WINDOWS_VERSIONS), set(known.values()) - set(WINDOWS_VERSIONS)
+    oldest = WINDOWS_VERSIONS.index(OLDEST_WINDOWS)
+    faults = []
+    for dll, function in exe.imported_functions():
+        if isinstance(function, int):
+            faults.append(f"{dll} ordinal {function}: imported by number, which differs between versions")
+        elif (dll.lower(), function) not in known:
+            faults.append(f"{dll} {function}: not in {FUNCTIONS_TABLE.name}; look up its minimum supported "
+                          "client and add it")
+        elif WINDOWS_VERSIONS.index(known[dll.lower(), function]) > oldest:
+            faults.append(f"{dll} {function}: needs {known[dll.lower(), function]}")
+    assert not faults, "\n".join(faults)
 
 
 def test_carries_version_1_00_in_chinese_with_its_own_name(program):
