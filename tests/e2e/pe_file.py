@@ -1,5 +1,5 @@
 """Reads what the tests need from a Windows executable: its machine, kind and subsystem, the DLLs
-it imports, and its resources (version record, icons, embedded data)."""
+and functions it imports, and its resources (version record, icons, embedded data)."""
 
 import struct
 
@@ -38,13 +38,31 @@ class PeFile:
         return self.data[start:self.data.index(b"\0", start)].decode("ascii")
 
     def imported_dlls(self):
+        return [dll for dll, _ in self._import_descriptors()]
+
+    def imported_functions(self):
+        """(DLL, function) for every import; the function is its ordinal number where it is
+        imported by number rather than by name."""
+        imports = []
+        for dll, table in self._import_descriptors():
+            at = self.offset(table)
+            while entry := struct.unpack_from("<I", self.data, at)[0]:
+                imported_by_number = entry & 0x80000000
+                # A named entry points at a two-byte hint followed by the name.
+                imports.append((dll, entry & 0xFFFF if imported_by_number else self.c_string(entry + 2)))
+                at += 4
+        return imports
+
+    def _import_descriptors(self):
+        """(DLL name, address of its lookup table) for each imported DLL."""
         rva, _ = self.directories[1]
-        names, at = [], self.offset(rva)
+        at = self.offset(rva)
         while True:
             lookup, _, _, name, thunks = struct.unpack_from("<IIIII", self.data, at)
             if not (lookup or name or thunks):
-                return names
-            names.append(self.c_string(name))
+                return
+            # Some linkers leave the lookup table out; the address table then holds the same.
+            yield self.c_string(name), lookup or thunks
             at += 20
 
     def resources(self):
