@@ -8,10 +8,14 @@
 
 namespace tk {
 
-// Puts `bytes` into the file `fileName` in one step: they are written to a new file in the same
-// directory first, which then takes the name, replacing a file of that name. A failed or broken
-// write therefore never leaves a part-written file under the name, nor harms the one there.
-// Gives ERROR_SUCCESS or the system's error code.
+// Puts `bytes` into the file `fileName`, creating it or replacing what it holds. They are written
+// to a new file in the same directory first, which then takes the name in one step, so that a
+// failed write never leaves a part-written file under the name. Where the rename is refused (a
+// program holds the file open without sharing deletion, or the directory lets files be written
+// but not deleted), the file is overwritten in place instead, without emptying it first. A
+// refusal is tried again for about a second, as a virus scanner may hold a file for a moment. No
+// new file is left behind. Gives ERROR_SUCCESS or the system's error code, that of the last
+// attempt.
 DWORD ReplaceFileContents(const std::wstring& fileName, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace tk

@@ -1,6 +1,6 @@
 import pytest
 
-from harness import PrintScreenStandIn, Session, programs_started
+from harness import FileHolder, PrintScreenStandIn, Session, programs_started, stand_ins_started
 
 
 @pytest.fixture(scope="session")
@@ -20,13 +20,10 @@ def start(session, tmp_path):
 def print_screen_stand_in(session):
     """Starts the stand-in for the system's answer to the print-screen key in a mode; ended after
     the test, whatever became of it, so that no hook outlives its test."""
-    started = []
+    yield from stand_ins_started(session, PrintScreenStandIn)
 
-    def start_stand_in(*mode):
-        stand_in = PrintScreenStandIn(session, *mode)
-        started.append(stand_in)
-        return stand_in
 
-    yield start_stand_in
-    for stand_in in started:
-        stand_in.end()
+@pytest.fixture
+def file_holder(session):
+    """Starts a program that holds a file open (path, sharing, hold); ended after the test."""
+    yield from stand_ins_started(session, FileHolder)

@@ -69,10 +69,15 @@ def client_on_screen(app, shot, rect):
     return shot.crop((x, y, x + rect[2], y + rect[3]))
 
 
+def is_whole_bmp(data):
+    """Whether a file's bytes hold a BMP file of the length its header gives."""
+    return data[:2] == b"BM" and int.from_bytes(data[2:6], "little") == len(data)
+
+
 def read_bmp(data):
     """The picture of a result file's bytes, after checking that they hold a whole BMP file."""
     assert data[:2] == b"BM", data[:16]
-    assert int.from_bytes(data[2:6], "little") == len(data), "the file is not whole"
+    assert is_whole_bmp(data), "the file is not whole"
     image = Image.open(io.BytesIO(data))
     assert image.format == "BMP"
     return image.convert("RGB")
@@ -387,38 +392,36 @@ class App:
         self.log.close()
 
 
-class PrintScreenStandIn:
-    """The stand-in for the system's answer to the print-screen key (tests/stand_in), running: it
-    logs every key event that reaches the system and, on a print-screen key-down, does what its
-    mode says (answer W H RRGGBB, cover X Y W H RRGGBB, or listen)."""
+class StandIn:
+    """A stand-in of ours for another program (tests/stand_in), running in the session's Wine beside
+    the programs under test (a file's sharing is enforced only within one Wine session). It is
+    ready once it has written its ready marker, and ends as its hidden window, titled TITLE, is
+    closed."""
 
-    TITLE = "print screen stand-in"
+    PROGRAM = TITLE = None
 
-    def __init__(self, session, *mode):
+    def __init__(self, session):
         self.session = session
-        self.log_path = session.scratch / "stand-in-keys.log"
-        ready = session.scratch / "stand-in.ready"
-        for path in (self.log_path, ready):
-            path.unlink(missing_ok=True)
-        self.log = open(session.scratch / "stand-in.out", "ab")
-        self.process = subprocess.Popen(
-            ["wine", str(BIN / "print_screen_stand_in.exe"), windows_path(self.log_path), windows_path(ready),
-             *map(str, mode)], env=session.env, stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
+        self.ready = session.scratch / f"{self.PROGRAM}.ready"
+        self.ready.unlink(missing_ok=True)
+
+    def _start(self, *arguments):
+        """Starts it with `arguments` (which name the ready marker where its usage says) and waits
+        until it is ready."""
+        self.log = open(self.session.scratch / f"{self.PROGRAM}.out", "ab")
+        self.process = subprocess.Popen(["wine", str(BIN / f"{self.PROGRAM}.exe"), *map(str, arguments)],
+                                        env=self.session.env, stdin=subprocess.DEVNULL, stdout=self.log,
+                                        stderr=self.log)
         try:
-            wait_for(lambda: ready.exists() or self.process.poll() is not None, timeout=60,
-                     what="the stand-in's hook")
-            assert ready.exists(), f"the stand-in ended at once ({self.process.returncode})"
+            wait_for(lambda: self.ready.exists() or self.process.poll() is not None, timeout=60,
+                     what=f"{self.TITLE} ready")
+            assert self.ready.exists(), f"{self.TITLE} ended at once ({self.process.returncode})"
         except AssertionError:
             self.end()
             raise
 
-    def key_events(self):
-        """Every key event seen so far, as (message, virtual key, scan code, flags)."""
-        lines = self.log_path.read_text().split()
-        return [(lines[i], *map(int, lines[i + 1:i + 4])) for i in range(0, len(lines), 4)]
-
     def end(self):
-        """Ends it as a window is closed (its hook goes with it), or by force where that fails."""
+        """Ends it as a window is closed, or by force where that fails."""
         if self.process.poll() is None:
             closed = self.session.probe("close", self.TITLE)
             try:
@@ -429,14 +432,72 @@ class PrintScreenStandIn:
         self.log.close()
 
 
+def stand_ins_started(session, kind):
+    """Gives a function that starts a stand-in of `kind` with its arguments, for a fixture to yield
+    from; every one started is ended afterwards, whatever became of it."""
+    started = []
+
+    def start_stand_in(*arguments):
+        stand_in = kind(session, *arguments)
+        started.append(stand_in)
+        return stand_in
+
+    yield start_stand_in
+    for stand_in in started:
+        stand_in.end()
+
+
+class PrintScreenStandIn(StandIn):
+    """The stand-in for the system's answer to the print-screen key, running: it logs every key
+    event that reaches the system and, on a print-screen key-down, does what its mode says (answer
+    W H RRGGBB, cover X Y W H RRGGBB, or listen)."""
+
+    PROGRAM = "print_screen_stand_in"
+    TITLE = "print screen stand-in"
+
+    def __init__(self, session, *mode):
+        super().__init__(session)
+        self.log_path = session.scratch / "stand-in-keys.log"
+        self.log_path.unlink(missing_ok=True)
+        self._start(windows_path(self.log_path), windows_path(self.ready), *mode)
+
+    def key_events(self):
+        """Every key event seen so far, as (message, virtual key, scan code, flags)."""
+        lines = self.log_path.read_text().split()
+        return [(lines[i], *map(int, lines[i + 1:i + 4])) for i in range(0, len(lines), 4)]
+
+
+class FileHolder(StandIn):
+    """Another program holding a file open for reading: with `share` "rw" it lets others read and
+    write the file but not delete or rename it, as an image viewer does; with "none" it lets them
+    do nothing. `hold` is "until-closed", or how many milliseconds it goes on holding once a file
+    beside it is made (as a save begins), as a virus scanner holds a file for a moment."""
+
+    PROGRAM = "file_holder"
+    TITLE = "file holder"
+
+    def __init__(self, session, path, share, hold):
+        super().__init__(session)
+        self._start(windows_path(path), share, hold, windows_path(self.ready))
+
+
+# How another program may hold a result picture while it is saved: an image viewer that shares
+# reading and writing but not deleting, for as long as it is open; a virus scanner that shares
+# nothing, for a moment from the start of the save.
+HELD_WHILE_SAVING = [pytest.param("rw", "until-closed", id="viewer-sharing-read-and-write"),
+                     pytest.param("none", 300, id="scanner-sharing-nothing-for-a-moment")]
+
+
 class ReadOnlyDirectory:
-    """Makes a directory refuse writes for a while. Permissions do not stop root, so as root a
-    read-only bind mount of the directory on itself does it; otherwise its mode does. Skips the
+    """Makes a directory refuse writes for a while, to the files in it as well (a save may write a
+    file in place). Permissions do not stop root, so as root a read-only bind mount of the
+    directory on itself does it; otherwise the modes of the directory and its files do. Skips the
     test where neither works."""
 
     def __init__(self, directory):
         self.directory = pathlib.Path(directory)
         self.mounted = False
+        self.file_modes = {}
 
     def apply(self):
         if os.geteuid() == 0:
@@ -444,6 +505,9 @@ class ReadOnlyDirectory:
             self.mounted = True
             subprocess.run(["mount", "-o", "remount,bind,ro", self.directory], check=True)
         else:
+            self.file_modes = {p: p.stat().st_mode for p in self.directory.iterdir() if p.is_file()}
+            for path in self.file_modes:
+                path.chmod(0o444)
             self.directory.chmod(0o555)
         if self.writable():
             self.undo()
@@ -454,6 +518,9 @@ class ReadOnlyDirectory:
             subprocess.run(["umount", *(["-l"] if lazily else []), self.directory], check=not lazily)
             self.mounted = False
         self.directory.chmod(0o755)
+        for path, mode in self.file_modes.items():
+            path.chmod(mode)
+        self.file_modes = {}
 
     def writable(self):
         try:

@@ -7,7 +7,7 @@ from dataclasses import dataclass
 
 from PIL import Image, ImageChops
 
-from harness import REPO, client_on_screen, find_control, wait_for
+from harness import REPO, client_on_screen, find_control, is_whole_bmp, read_bmp, wait_for
 
 TWIPS_PER_PIXEL = 15
 MATERIAL = REPO / "link" / "material"
@@ -225,12 +225,29 @@ def result_path(app, build):
 
 def save(app, build):
     """Clicks "保存" and waits until the result picture has been put in place (a new file under the
-    name: the save writes a new file and puts it in place of the old one); gives its bytes."""
+    name: the save writes a new file and puts it in place of the old one; where another program
+    holds the old one, it writes in place, and result_becomes waits for that); gives its bytes."""
     path = result_path(app, build)
     before = path.stat().st_ino if path.exists() else None
     app.click(*centre("Command7"))
     wait_for(lambda: path.exists() and path.stat().st_ino != before, timeout=15, what=f"{path.name} written")
     return path.read_bytes()
+
+
+def result_becomes(app, build, expected, what):
+    """Waits until the result picture is a whole bitmap of `expected`, for a save that writes the
+    file in place, where no new file shows when it is done; fails with the first differences."""
+    path = result_path(app, build)
+
+    def holds_expected():
+        data = path.read_bytes() if path.exists() else b""
+        return is_whole_bmp(data) and same_picture(read_bmp(data), expected)
+
+    try:
+        wait_for(holds_expected, timeout=15, what=what)
+    except AssertionError:
+        assert differences(read_bmp(path.read_bytes()), expected) == [], what
+        raise
 
 
 def canvas_becomes(app, expected, what):

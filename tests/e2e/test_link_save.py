@@ -1,11 +1,13 @@
 """Saving the drawing: "保存" writes the canvas, background picture and dots, as a Windows bitmap
-under the build's result name in the working directory; "重画" wipes the dots."""
+under the build's result name in the working directory; "重画" wipes the dots. A save succeeds
+while another program holds the result picture open."""
 
 import pytest
 
-from harness import read_bmp, wait_for
+from harness import HELD_WHILE_SAVING, message_boxes, read_bmp, wait_for
 from link_layout import (BUILDS, CANVAS_SIZE, QUENLO, VARSK, canvas_at_start, canvas_becomes, canvas_on_screen, centre,
-                         coordinate_text, differences, face_colour, on_canvas, readouts, save, with_dots)
+                         coordinate_text, differences, face_colour, on_canvas, readouts, result_becomes, save,
+                         with_dots)
 
 PAUSE = 0.1
 
@@ -86,3 +88,29 @@ def test_save_with_the_window_partly_off_the_screen(start, session):
     session.screenshot(keep_as="link_saved_off_screen")
 
     assert_same_picture(read_bmp(save(app, build)), drawn, "a save with the window partly off the screen")
+
+
+@pytest.mark.parametrize("share, hold", HELD_WHILE_SAVING)
+def test_save_while_another_program_holds_the_picture(start, session, file_holder, share, hold):
+    build = QUENLO  # both builds share the saving; Quenlo stands for both here
+    app = start(build.program, build.title)
+    bare = canvas_at_start(build, face_colour(app, session.screenshot()))
+    first_path = [(100, 100), (140, 120), (200, 150)]
+    app.drag([on_canvas(*p) for p in first_path], pause=PAUSE)
+    first = with_dots(bare, [(x, y, 8) for x, y in first_path[1:]])
+    canvas_becomes(app, first, "the first drawing")
+    assert_same_picture(read_bmp(save(app, build)), first, "the first save")
+
+    file_holder(app.workdir / build.result_name, share, hold)
+    second_path = [(300, 300), (330, 310), (380, 330)]
+    app.drag([on_canvas(*p) for p in second_path], pause=PAUSE)
+    second = with_dots(first, [(x, y, 8) for x, y in second_path[1:]])
+    canvas_becomes(app, second, "the second drawing")
+    app.click(*centre("Command7"))
+
+    # The file holds the second drawing, no error box showed, and nothing else is left beside it.
+    result_becomes(app, build, second, "the second drawing saved")
+    wait_for(lambda: [p.name for p in app.workdir.iterdir()] == [build.result_name], timeout=10,
+             what="only the result picture in the directory")
+    assert message_boxes(session) == []
+    assert app.running()

@@ -1,10 +1,10 @@
 """The mail exercise, driven as a student would: the window as it opens (title, frame, task text,
 every control at its place, stacking and keyboard order), then the send spot: typed texts, a
-click on the spot, the picture of the screen in 发送邮件.jpg, the confirmation and the end; clicks
-that do nothing; a working directory where the picture cannot be written. A stand-in for the
-system's answer to the print-screen key (Wine gives none) shows which key event is sent, whose
-picture becomes the result, and when the key is not pressed at all because it would open the
-system's snipping tool."""
+click on the spot, the picture of the screen in 发送邮件.jpg (also while another program holds an
+older one open), the confirmation and the end; clicks that do nothing; a working directory where
+the picture cannot be written. A stand-in for the system's answer to the print-screen key (Wine
+gives none) shows which key event is sent, whose picture becomes the result, and when the key is
+not pressed at all because it would open the system's snipping tool."""
 
 import re
 from dataclasses import dataclass
@@ -12,8 +12,8 @@ from dataclasses import dataclass
 import pytest
 from PIL import Image, ImageChops
 
-from harness import (REPO, SCREEN_SIZE, ReadOnlyDirectory, box_text, client_on_screen, find_control, message_boxes,
-                     read_bmp, wait_for)
+from harness import (HELD_WHILE_SAVING, REPO, SCREEN_SIZE, ReadOnlyDirectory, box_text, client_on_screen,
+                     find_control, message_boxes, read_bmp, wait_for)
 
 PROGRAM = "mail"
 TITLE = "写邮件"
@@ -291,19 +291,23 @@ AS_ASKED = {("Text1", 0): "wang@example.com", ("Text1", 1): "li@example.com",
             ("Text1", 2): "xinnian kuaile", ("Text2", None): "happy new year to you!"}
 
 # Each case: what is typed, what lies in the working directory and on the clipboard before the
-# click, the point of the send spot's square (picture pixels x 24-72, y 56-104) clicked, and how
-# often: a second click, handled while the first waits for the screen picture, starts a send of
-# its own that ends the program, so the file is still written once and the box shown once.
+# click, how another program holds that older result while the send writes it (sharing, hold; see
+# HELD_WHILE_SAVING), the point of the send spot's square (picture pixels x 24-72, y 56-104)
+# clicked, and how often: a second click, handled while the first waits for the screen picture,
+# starts a send of its own that ends the program, so the file is still written once and the box
+# shown once.
 SEND_CASES = [
-    pytest.param(AS_ASKED, b"an older result", None, (24, 56), 1, id="typed-as-asked-over-an-older-result"),
-    pytest.param({}, None, (64, 48, 0x3366CC), (72, 104), 2,
+    pytest.param(AS_ASKED, b"an older result", None, None, (24, 56), 1, id="typed-as-asked-over-an-older-result"),
+    pytest.param({}, None, (64, 48, 0x3366CC), None, (72, 104), 2,
                  id="empty-boxes-older-bitmap-on-the-clipboard-double-click"),
+    *(pytest.param(AS_ASKED, b"an older result", None, held.values, (48, 80), 1,
+                   id=f"over-an-older-result-held-by-a-{held.id}") for held in HELD_WHILE_SAVING),
 ]
 
 
-@pytest.mark.parametrize("typed, older_file, older_bitmap, spot, clicks", SEND_CASES)
-def test_send_writes_the_screen_then_confirms_and_ends(start, session, typed, older_file, older_bitmap, spot,
-                                                      clicks):
+@pytest.mark.parametrize("typed, older_file, older_bitmap, held, spot, clicks", SEND_CASES)
+def test_send_writes_the_screen_then_confirms_and_ends(start, session, file_holder, typed, older_file, older_bitmap,
+                                                      held, spot, clicks):
     app = start(PROGRAM, TITLE)
     result = app.workdir / RESULT_NAME
     if older_file:
@@ -312,6 +316,8 @@ def test_send_writes_the_screen_then_confirms_and_ends(start, session, typed, ol
     if older_bitmap:
         assert session.put_bitmap_on_clipboard(*older_bitmap)
         assert session.clipboard()["bitmap"]
+    if held:
+        file_holder(result, *held)
     focus = focused_box(app)
     before = session.settled_screenshot()
 

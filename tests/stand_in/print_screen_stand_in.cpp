@@ -22,6 +22,7 @@
 #include <string>
 
 #include "plain_bitmap.h"
+#include "stand_in_life.h"
 
 namespace {
 
@@ -57,17 +58,6 @@ LRESULT CALLBACK CoverProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return 1;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-HWND MakeWindow(WNDPROC procedure, const wchar_t* className, DWORD extendedStyle, const wchar_t* title,
-                DWORD style, int left, int top, int width, int height) {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = className;
-    RegisterClassW(&windowClass);
-    return CreateWindowExW(extendedStyle, className, title, style, left, top, width, height, nullptr, nullptr,
-                           windowClass.hInstance, nullptr);
 }
 
 // A window above all others that takes neither the focus nor the pointer's clicks, painted before
@@ -129,21 +119,6 @@ bool ReadSettings(int argc, wchar_t** argv) {
     return false;
 }
 
-LRESULT CALLBACK MainProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_DESTROY) PostQuitMessage(0);
-    return DefWindowProcW(hwnd, message, wParam, lParam);
-}
-
-// A hidden window by which the tests can end the program as they end others: by its title.
-bool MakeMainWindow() {
-    return MakeWindow(MainProc, L"StandInMain", 0, kTitle, WS_OVERLAPPED, 0, 0, 0, 0) != nullptr;
-}
-
-bool WriteReady(const wchar_t* path) {
-    FILE* ready = _wfopen(path, L"wb");
-    return ready && std::fclose(ready) == 0;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -154,7 +129,7 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     logFile = _wfopen(argv[1], L"wb");
-    if (!logFile || !MakeMainWindow()) return 1;
+    if (!logFile || !MakeClosableWindow(kTitle)) return 1;
     HHOOK hook = SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHook, GetModuleHandleW(nullptr), 0);
     if (!hook || !WriteReady(argv[2])) return 1;
 
