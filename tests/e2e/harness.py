@@ -106,6 +106,33 @@ def window_titled(windows, title):
     return next((w for w in windows if w["text"] == title), None)
 
 
+def screenshot(env, keep_as=None):
+    """A picture of the screen of the display that `env` names; kept in SCREENSHOTS under a name."""
+    png = subprocess.run(["import", "-window", "root", "png:-"], env=env, check=True,
+                         stdout=subprocess.PIPE, stdin=subprocess.DEVNULL).stdout
+    image = Image.open(io.BytesIO(png)).convert("RGB")
+    if keep_as:
+        SCREENSHOTS.mkdir(parents=True, exist_ok=True)
+        image.save(SCREENSHOTS / f"{keep_as}.png")
+    return image
+
+
+def settled_screenshot(take_screenshot, timeout=15.0):
+    """A picture of the screen once nothing on it changes any more but what blinks: a caret, or
+    the thumb of a scroll bar that has the focus, flips between two pictures, so the screen has
+    settled once a picture repeats either of the two before it."""
+    earlier = [take_screenshot().tobytes()]
+    deadline = time.monotonic() + timeout
+    while True:
+        time.sleep(0.3)
+        current = take_screenshot()
+        if current.tobytes() in earlier[-2:]:
+            return current
+        if time.monotonic() > deadline:
+            raise AssertionError("the screen does not settle")
+        earlier.append(current.tobytes())
+
+
 class Session:
     """One X display with Wine's desktop on it: the tests' shared one for the whole test run, or
     one with a Wine prefix of its own (`prefix`, a name) for tests of another screen size or of
@@ -251,27 +278,10 @@ class Session:
         self.xdotool("mousemove", self.screen_size[0] - 3, self.screen_size[1] - 3)
 
     def screenshot(self, keep_as=None):
-        png = subprocess.run(["import", "-window", "root", "png:-"], env=self.env, check=True,
-                             stdout=subprocess.PIPE, stdin=subprocess.DEVNULL).stdout
-        image = Image.open(io.BytesIO(png)).convert("RGB")
-        if keep_as:
-            image.save(SCREENSHOTS / f"{keep_as}.png")
-        return image
+        return screenshot(self.env, keep_as)
 
     def settled_screenshot(self, timeout=15.0):
-        """A picture of the screen once nothing on it changes any more but what blinks: a caret, or
-        the thumb of a scroll bar that has the focus, flips between two pictures, so the screen has
-        settled once a picture repeats either of the two before it."""
-        earlier = [self.screenshot().tobytes()]
-        deadline = time.monotonic() + timeout
-        while True:
-            time.sleep(0.3)
-            current = self.screenshot()
-            if current.tobytes() in earlier[-2:]:
-                return current
-            if time.monotonic() > deadline:
-                raise AssertionError("the screen does not settle")
-            earlier.append(current.tobytes())
+        return settled_screenshot(self.screenshot, timeout)
 
     def start(self, program, workdir, title):
         """Starts build/bin/PROGRAM.exe in `workdir` and waits for its window to show."""
