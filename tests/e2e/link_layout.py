@@ -7,7 +7,7 @@ from dataclasses import dataclass
 
 from PIL import Image, ImageChops
 
-from harness import REPO, client_on_screen, find_control, wait_for
+from harness import REPO, client_on_screen, find_control
 
 TWIPS_PER_PIXEL = 15
 MATERIAL = REPO / "link" / "material"
@@ -229,7 +229,7 @@ def save(app, build):
     path = result_path(app, build)
     before = path.stat().st_ino if path.exists() else None
     app.click(*centre("Command7"))
-    wait_for(lambda: path.exists() and path.stat().st_ino != before, timeout=15, what=f"{path.name} written")
+    app.wait_for(lambda: path.exists() and path.stat().st_ino != before, timeout=15, what=f"{path.name} written")
     return path.read_bytes()
 
 
@@ -237,7 +237,8 @@ def canvas_becomes(app, expected, what):
     """Waits until the canvas on the screen shows `expected`; fails with the first differences."""
     session = app.session
     try:
-        wait_for(lambda: same_picture(canvas_on_screen(app, session.screenshot()), expected), timeout=10, what=what)
+        app.wait_for(lambda: same_picture(canvas_on_screen(app, session.screenshot()), expected), timeout=10,
+                     what=what)
     except AssertionError:
         shown = canvas_on_screen(app, session.screenshot())
         assert differences(shown, expected) == [], what

@@ -3,7 +3,7 @@ under the build's result name in the working directory; "重画" wipes the dots.
 
 import pytest
 
-from harness import read_bmp, wait_for
+from harness import read_bmp
 from link_layout import (BUILDS, CANVAS_SIZE, QUENLO, VARSK, canvas_at_start, canvas_becomes, canvas_on_screen, centre,
                          coordinate_text, differences, face_colour, on_canvas, readouts, save, with_dots)
 
@@ -82,7 +82,7 @@ def test_save_with_the_window_partly_off_the_screen(start, session):
     session.xdotool("mousemove", *grab, "sleep", PAUSE, "mousedown", 1, "sleep", PAUSE,
                     "mousemove", grab[0] - 200, grab[1], "sleep", PAUSE,
                     "mousemove", grab[0] - 400, grab[1], "sleep", PAUSE, "mouseup", 1, "sleep", PAUSE)
-    wait_for(lambda: app.refresh()["client"][0] < -300, timeout=10, what="window moved off the screen")
+    app.wait_for(lambda: app.refresh()["client"][0] < -300, timeout=10, what="window moved off the screen")
     session.screenshot(keep_as="link_saved_off_screen")
 
     assert_same_picture(read_bmp(save(app, build)), drawn, "a save with the window partly off the screen")
