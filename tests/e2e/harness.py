@@ -3,6 +3,7 @@ keys through xdotool, pictures of the screen through ImageMagick, and the window
 description through the probe (tests/probe), a Windows program that reads them from outside."""
 
 import contextlib
+import fcntl
 import io
 import json
 import os
@@ -114,10 +115,12 @@ class Session:
 
     def __init__(self, screen_size=SCREEN_SIZE, prefix=None, settings=()):
         self.screen_size = tuple(screen_size)
+        prefix_path = self._prefix_path(prefix)
+        self.prefix_claim = self._claim(prefix_path)
         self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="exercises-e2e-"))
         self.xvfb, self.display = self._start_xvfb(*self.screen_size)
         width, height = self.screen_size
-        self.env = self._wine_environment(self._prefix_path(prefix), f"{width}x{height}")
+        self.env = self._wine_environment(prefix_path, f"{width}x{height}")
         self.env["DISPLAY"] = self.display
         self._run(["wineserver", "-k"], check=False)
         # A persistent server keeps Wine's services up between the programs the tests start.
@@ -145,6 +148,20 @@ class Session:
             raise AssertionError(f"Xvfb named no display (exit code {xvfb.returncode}):\n"
                                  + log_path.read_text(errors="replace")[-2000:])
         return xvfb, f":{number.decode()}"
+
+    @staticmethod
+    def _claim(prefix):
+        """Holds the Wine prefix for this session alone, as long as it lasts: a session ends the
+        prefix's Wine server when it starts and closes, and with it every program of another test
+        run (in the same build directory) that uses the prefix."""
+        prefix.parent.mkdir(parents=True, exist_ok=True)
+        claim = open(f"{prefix}.session", "w")
+        try:
+            fcntl.flock(claim, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            claim.close()
+            raise AssertionError(f"another test run uses the Wine prefix {prefix}") from None
+        return claim
 
     @staticmethod
     def _prefix_path(name):
@@ -175,6 +192,7 @@ class Session:
         self.xvfb.terminate()
         self.xvfb.wait(timeout=10)
         shutil.rmtree(self.scratch, ignore_errors=True)
+        self.prefix_claim.close()
 
     # The probe -----------------------------------------------------------------------------
 
@@ -316,7 +334,10 @@ class App:
     def refresh(self):
         self.info = self.session.window(self.title)
         if not self.info:
+            # The window goes first when a program ends (or crashes): let it end, and say how.
+            self.wait_exit(timeout=10)
             self.assert_running()
+            raise AssertionError(f"no window titled {self.title}, though {self.program}.exe still runs")
         return self.info
 
     @property
