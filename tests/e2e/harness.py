@@ -3,6 +3,7 @@ keys through xdotool, pictures of the screen through ImageMagick, and the window
 description through the probe (tests/probe), a Windows program that reads them from outside."""
 
 import contextlib
+import fcntl
 import io
 import json
 import os
@@ -10,6 +11,7 @@ import pathlib
 import re
 import select
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -24,6 +26,11 @@ SCREENSHOTS = BUILD / "screenshots"
 SCREEN_SIZE = (1280, 1024)
 # The parallel test worker this runs in ("gw0", "gw1" ...), or "" where the tests run in one process.
 WORKER = os.environ.get("PYTEST_XDIST_WORKER", "")
+# The tests' Wine prints its errors (tools/run keeps it quiet), into each program's log.
+WINE_MESSAGES = "-all,err+all"
+# A program that crashes ends at once, after Wine's line about the fault, rather than waiting
+# behind the debugger's dialog for someone to close it.
+NO_CRASH_DIALOG = ("HKCU\\Software\\Wine\\WineDbg", "ShowCrashDialog", "REG_DWORD", 0)
 
 
 def wait_for(condition, timeout=30.0, interval=0.1, what="condition"):
@@ -140,15 +147,17 @@ class Session:
 
     def __init__(self, screen_size=SCREEN_SIZE, prefix=None, settings=()):
         self.screen_size = tuple(screen_size)
+        prefix_path = self._prefix_path(prefix)
+        self.prefix_claim = self._claim(prefix_path)
         self.scratch = pathlib.Path(tempfile.mkdtemp(prefix="exercises-e2e-"))
         self.xvfb, self.display = self._start_xvfb(*self.screen_size)
         width, height = self.screen_size
-        self.env = self._wine_environment(self._prefix_path(prefix), f"{width}x{height}")
+        self.env = self._wine_environment(prefix_path, f"{width}x{height}")
         self.env["DISPLAY"] = self.display
         self._run(["wineserver", "-k"], check=False)
         # A persistent server keeps Wine's services up between the programs the tests start.
         self._run(["wineserver", "-p"])
-        for key, name, kind, data in settings:
+        for key, name, kind, data in (NO_CRASH_DIALOG, *settings):
             self.set_registry_value(key, name, (kind, str(data)))
         SCREENSHOTS.mkdir(parents=True, exist_ok=True)
 
@@ -173,6 +182,20 @@ class Session:
         return xvfb, f":{number.decode()}"
 
     @staticmethod
+    def _claim(prefix):
+        """Holds the Wine prefix for this session alone, as long as it lasts: a session ends the
+        prefix's Wine server when it starts and closes, and with it every program of another test
+        run (in the same build directory) that uses the prefix."""
+        prefix.parent.mkdir(parents=True, exist_ok=True)
+        claim = open(f"{prefix}.session", "w")
+        try:
+            fcntl.flock(claim, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        except BlockingIOError:
+            claim.close()
+            raise AssertionError(f"another test run uses the Wine prefix {prefix}") from None
+        return claim
+
+    @staticmethod
     def _prefix_path(name):
         """Where the session's Wine prefix lies: the named one, or the tests' shared one."""
         if name:
@@ -185,7 +208,7 @@ class Session:
     def _wine_environment(prefix, desktop_size="%dx%d" % SCREEN_SIZE):
         """The environment of tools/wine-env for the Wine prefix `prefix`, which it also makes on
         first use."""
-        env = dict(os.environ)
+        env = dict(os.environ, WINEDEBUG=WINE_MESSAGES)
         env["EXERCISES_WINEPREFIX"] = str(prefix)
         env["WINE_DESKTOP_SIZE"] = desktop_size
         dump = subprocess.run(["bash", "-c", f"source '{REPO}/tools/wine-env' >&2 && env -0"], env=env,
@@ -201,6 +224,7 @@ class Session:
         self.xvfb.terminate()
         self.xvfb.wait(timeout=10)
         shutil.rmtree(self.scratch, ignore_errors=True)
+        self.prefix_claim.close()
 
     # The probe -----------------------------------------------------------------------------
 
@@ -310,21 +334,30 @@ class App:
 
     def __init__(self, session, program, workdir, title):
         self.session = session
+        self.program = program
         self.title = title
         self.workdir = pathlib.Path(workdir)
         if session.window(title):
             raise AssertionError(f"a window titled {title} is already open")
         session.park_pointer()
-        self.log = open(session.scratch / f"{program}.log", "ab")
-        self.process = subprocess.Popen(["wine", str(BIN / f"{program}.exe")], cwd=self.workdir, env=session.env,
-                                        stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log)
-        self.info = wait_for(lambda: session.window(title), timeout=60, interval=0.3, what=f"window {title}")
+        # What Wine prints for this start of the program, and for it alone.
+        log_fd, log_path = tempfile.mkstemp(prefix=f"{program}-", suffix=".log", dir=session.scratch)
+        self.log_path = pathlib.Path(log_path)
+        with os.fdopen(log_fd, "wb") as log:
+            self.process = subprocess.Popen(["wine", str(BIN / f"{program}.exe")], cwd=self.workdir,
+                                            env=session.env, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        self.info = self.wait_for(lambda: session.window(title), timeout=60, interval=0.3, what=f"window {title}")
         session.settled_screenshot()
 
     # What the window holds ---------------------------------------------------------------------
 
     def refresh(self):
         self.info = self.session.window(self.title)
+        if not self.info:
+            # The window goes first when a program ends (or crashes): let it end, and say how.
+            self.wait_exit(timeout=10)
+            self.assert_running()
+            raise AssertionError(f"no window titled {self.title}, though {self.program}.exe still runs")
         return self.info
 
     @property
@@ -384,6 +417,29 @@ class App:
     def running(self):
         return self.process.poll() is None
 
+    def assert_running(self):
+        """Fails, saying how the program ended, unless it still runs."""
+        if not self.running():
+            raise AssertionError(self.how_it_ended())
+
+    def how_it_ended(self, lines=20):
+        """The program's exit code (or the signal that ended it) and the last lines that Wine printed."""
+        code = self.process.returncode
+        end = f"exit code {code}" if code >= 0 else f"signal {signal.Signals(-code).name}"
+        output = self.log_path.read_text(errors="replace").splitlines()[-lines:]
+        return f"{self.program}.exe ended with {end}; Wine's last output:\n" + ("\n".join(output) or "(nothing)")
+
+    def wait_for(self, condition, timeout=30.0, interval=0.1, what="condition"):
+        """As wait_for, for something that this program shows or does while it runs: where the
+        program ends meanwhile, fails at once, saying how it ended."""
+        def unless_ended():
+            value = condition()
+            if not value:
+                self.assert_running()
+            return value
+
+        return wait_for(unless_ended, timeout, interval, what)
+
     def wait_exit(self, timeout=30):
         try:
             self.process.wait(timeout=timeout)
@@ -399,7 +455,6 @@ class App:
         if self.running():
             self.process.kill()
             self.process.wait(timeout=10)
-        self.log.close()
 
 
 class StandIn:

@@ -7,7 +7,7 @@ from dataclasses import dataclass
 
 from PIL import Image, ImageChops
 
-from harness import REPO, client_on_screen, find_control, is_whole_bmp, read_bmp, wait_for
+from harness import REPO, client_on_screen, find_control, is_whole_bmp, read_bmp
 
 TWIPS_PER_PIXEL = 15
 MATERIAL = REPO / "link" / "material"
@@ -230,7 +230,7 @@ def save(app, build):
     path = result_path(app, build)
     before = path.stat().st_ino if path.exists() else None
     app.click(*centre("Command7"))
-    wait_for(lambda: path.exists() and path.stat().st_ino != before, timeout=15, what=f"{path.name} written")
+    app.wait_for(lambda: path.exists() and path.stat().st_ino != before, timeout=15, what=f"{path.name} written")
     return path.read_bytes()
 
 
@@ -244,7 +244,7 @@ def result_becomes(app, build, expected, what):
         return is_whole_bmp(data) and same_picture(read_bmp(data), expected)
 
     try:
-        wait_for(holds_expected, timeout=15, what=what)
+        app.wait_for(holds_expected, timeout=15, what=what)
     except AssertionError:
         assert differences(read_bmp(path.read_bytes()), expected) == [], what
         raise
@@ -254,7 +254,8 @@ def canvas_becomes(app, expected, what):
     """Waits until the canvas on the screen shows `expected`; fails with the first differences."""
     session = app.session
     try:
-        wait_for(lambda: same_picture(canvas_on_screen(app, session.screenshot()), expected), timeout=10, what=what)
+        app.wait_for(lambda: same_picture(canvas_on_screen(app, session.screenshot()), expected), timeout=10,
+                     what=what)
     except AssertionError:
         shown = canvas_on_screen(app, session.screenshot())
         assert differences(shown, expected) == [], what

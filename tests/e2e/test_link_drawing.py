@@ -1,7 +1,6 @@
 """Freehand drawing on the canvas: red dots of the pen width exactly where the pointer went while
 the left button, pressed on the canvas, was held; the pointer's place in the read-outs."""
 
-from harness import wait_for
 from link_layout import (QUENLO, canvas_becomes, canvas_on_screen, coordinate_text, differences, on_canvas, readouts, same_picture,
                          with_dots)
 
@@ -36,7 +35,8 @@ def test_left_drag_leaves_dots_where_the_pointer_went_and_they_survive_repaints(
     canvas_becomes(app, expected, "the dots after the window painted itself again")
 
     assert session.probe("minimize", app.title)
-    wait_for(lambda: not same_picture(canvas_on_screen(app, session.screenshot()), expected), timeout=10, what="window minimised")
+    app.wait_for(lambda: not same_picture(canvas_on_screen(app, session.screenshot()), expected), timeout=10,
+                 what="window minimised")
     assert session.probe("restore", app.title)
     canvas_becomes(app, expected, "the dots after minimising and restoring the window")
 
@@ -63,7 +63,7 @@ def test_gestures_that_set_no_dot(start, session):
         else:
             app.drag(points, button=button, pause=PAUSE)
         # The read-outs follow the pointer; by then every move before has been handled.
-        wait_for(lambda: readouts(app)[:2] == xy_text(*path[-1]), timeout=10, what=f"read-outs after {name}")
+        app.wait_for(lambda: readouts(app)[:2] == xy_text(*path[-1]), timeout=10, what=f"read-outs after {name}")
         shown = canvas_on_screen(app, session.screenshot())
         assert differences(shown, at_start) == [], name
 

@@ -1,7 +1,7 @@
 """The pen width: set with the scroll bar from 1 to 18 (8 at start), shown in its read-out, and
 taken by every dot set after the change, while dots set before keep theirs."""
 
-from harness import read_bmp, wait_for
+from harness import read_bmp
 from link_layout import (LEFT_ARROW, QUENLO, RIGHT_ARROW, SCROLL, SCROLL_ARROW, TRACK_LEFT_END, TRACK_RIGHT_END,
                          canvas_at_start, canvas_becomes, centre, control, control_id, coordinate_text, differences,
                          face_colour, on_canvas, readouts, save, scroll_value, with_dots)
@@ -51,7 +51,8 @@ def handled(app, mark):
     its read-out show then."""
     point = (10 + mark, 10)
     app.move(*on_canvas(*point))
-    wait_for(lambda: readouts(app)[0] == coordinate_text("X", point[0]), timeout=10, what="pointer move handled")
+    app.wait_for(lambda: readouts(app)[0] == coordinate_text("X", point[0]), timeout=10,
+                 what="pointer move handled")
     return scroll_value(app, refresh=False), readouts(app, refresh=False)[2]
 
 
@@ -83,8 +84,8 @@ def test_dragged_thumb_applies_its_value_once_let_go(start):
         assert (scroll_value(app), readouts(app, refresh=False)[2]) == (8, "8"), "the value moved with the thumb"
     finally:
         app.session.xdotool("mouseup", 1)
-    dropped = wait_for(lambda: readouts(app)[2] != "8" and int(readouts(app, refresh=False)[2]), timeout=10,
-                       what="the value of the dropped thumb")
+    dropped = app.wait_for(lambda: readouts(app)[2] != "8" and int(readouts(app, refresh=False)[2]), timeout=10,
+                           what="the value of the dropped thumb")
     assert dropped > 8
     assert scroll_value(app, refresh=False) == dropped
     assert handled(app, 1) == (dropped, str(dropped))
@@ -107,7 +108,7 @@ def set_width(app, width, current):
     steps = width - current
     for _ in range(abs(steps)):
         app.click(*(RIGHT_ARROW if steps > 0 else LEFT_ARROW))
-    wait_for(lambda: readouts(app)[2] == str(width), timeout=10, what=f"pen width {width}")
+    app.wait_for(lambda: readouts(app)[2] == str(width), timeout=10, what=f"pen width {width}")
     assert scroll_value(app, refresh=False) == width
 
 

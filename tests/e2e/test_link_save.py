@@ -4,7 +4,7 @@ while another program holds the result picture open."""
 
 import pytest
 
-from harness import HELD_WHILE_SAVING, message_boxes, read_bmp, wait_for
+from harness import HELD_WHILE_SAVING, message_boxes, read_bmp
 from link_layout import (BUILDS, CANVAS_SIZE, QUENLO, VARSK, canvas_at_start, canvas_becomes, canvas_on_screen, centre,
                          coordinate_text, differences, face_colour, on_canvas, readouts, result_becomes, save,
                          with_dots)
@@ -84,7 +84,7 @@ def test_save_with_the_window_partly_off_the_screen(start, session):
     session.xdotool("mousemove", *grab, "sleep", PAUSE, "mousedown", 1, "sleep", PAUSE,
                     "mousemove", grab[0] - 200, grab[1], "sleep", PAUSE,
                     "mousemove", grab[0] - 400, grab[1], "sleep", PAUSE, "mouseup", 1, "sleep", PAUSE)
-    wait_for(lambda: app.refresh()["client"][0] < -300, timeout=10, what="window moved off the screen")
+    app.wait_for(lambda: app.refresh()["client"][0] < -300, timeout=10, what="window moved off the screen")
     session.screenshot(keep_as="link_saved_off_screen")
 
     assert_same_picture(read_bmp(save(app, build)), drawn, "a save with the window partly off the screen")
@@ -110,7 +110,7 @@ def test_save_while_another_program_holds_the_picture(start, session, file_holde
 
     # The file holds the second drawing, no error box showed, and nothing else is left beside it.
     result_becomes(app, build, second, "the second drawing saved")
-    wait_for(lambda: [p.name for p in app.workdir.iterdir()] == [build.result_name], timeout=10,
-             what="only the result picture in the directory")
+    app.wait_for(lambda: [p.name for p in app.workdir.iterdir()] == [build.result_name], timeout=10,
+                 what="only the result picture in the directory")
     assert message_boxes(session) == []
-    assert app.running()
+    app.assert_running()

@@ -11,7 +11,7 @@ import subprocess
 import pytest
 
 import harness
-from harness import box_text, message_boxes, read_bmp, wait_for
+from harness import box_text, message_boxes, read_bmp
 from link_layout import (QUENLO, RIGHT_ARROW, canvas_at_start, canvas_becomes, canvas_on_screen, centre, differences,
                          face_colour, on_canvas, readouts, save, scroll_value, with_dots)
 
@@ -109,7 +109,7 @@ def test_failed_save_keeps_the_window_and_the_earlier_picture(start, session, tm
         app = start(BUILD.program, BUILD.title, workdir=workdir)
         bare = canvas_at_start(BUILD, face_colour(app, session.screenshot()))
         app.click(*RIGHT_ARROW)
-        wait_for(lambda: readouts(app)[2] == "9", timeout=10, what="pen width 9")
+        app.wait_for(lambda: readouts(app)[2] == "9", timeout=10, what="pen width 9")
         first = [(100, 100), (140, 120), (200, 150)]
         app.drag([on_canvas(*p) for p in first], pause=0.1)
         dots = [(x, y, 9) for x, y in first[1:]]
@@ -124,7 +124,7 @@ def test_failed_save_keeps_the_window_and_the_earlier_picture(start, session, tm
         fault.cause()
         files_before = sorted(p.name for p in workdir.iterdir())
         app.click(*centre("Command7"))
-        box = wait_for(lambda: message_boxes(session), timeout=15, what="an error box")[0]
+        box = app.wait_for(lambda: message_boxes(session), timeout=15, what="an error box")[0]
         shot = session.screenshot(keep_as=f"link_save_error_{fault_kind.__name__}")
         text = box_text(box)
         assert f"“{BUILD.result_name}”" in text and text.endswith(fault.reason), text
@@ -132,7 +132,7 @@ def test_failed_save_keeps_the_window_and_the_earlier_picture(start, session, tm
 
         # Behind the box the program goes on as it was; the earlier picture is untouched and
         # nothing else is left in the directory.
-        assert app.running()
+        app.assert_running()
         assert readouts(app) == held and scroll_value(app, refresh=False) == 9
         bx, by, bw, bh = box["window"]
         cx, cy = app.screen_point(*on_canvas(0, 0))
@@ -146,9 +146,9 @@ def test_failed_save_keeps_the_window_and_the_earlier_picture(start, session, tm
         assert sorted(p.name for p in workdir.iterdir()) == files_before
 
         app.keys("Return")
-        wait_for(lambda: not message_boxes(session), timeout=10, what="the box gone")
+        app.wait_for(lambda: not message_boxes(session), timeout=10, what="the box gone")
         canvas_becomes(app, drawing, "the drawing after the box")
-        assert app.running()
+        app.assert_running()
 
         fault.remove()
         assert differences(read_bmp(save(app, BUILD)), drawing) == []

@@ -6,7 +6,7 @@ which ends where the window started (focus back on the scroll bar, nothing press
 
 import pytest
 
-from harness import client_on_screen, message_boxes, wait_for
+from harness import client_on_screen, message_boxes
 from link_layout import (BUILDS, CANVAS, CANVAS_INNER, FRAME, LAYOUT, ORANGE, TASK_TEXT, canvas_at_start,
                          canvas_on_screen, client_rect, control, control_id, differences, face_colour, pixels)
 
@@ -132,9 +132,10 @@ def test_tab_order_and_keys_that_press_nothing(opened):
 
         was = app.focused()["id"]
         app.keys("Tab")
-        now = wait_for(focus_elsewhere, timeout=10, what="focus moved")
+        now = app.wait_for(focus_elsewhere, timeout=10, what="focus moved")
         assert list(app.workdir.iterdir()) == [], "a key pressed a button"
-        assert message_boxes(app.session) == [] and app.running()
+        app.assert_running()
+        assert message_boxes(app.session) == []
         assert now == control_id(name), f"Tab brought the focus to control {now}, not {name}"
 
     assert app.focused()["id"] == control_id("HScroll1")

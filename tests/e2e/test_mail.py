@@ -118,9 +118,9 @@ def focused_box(app):
     return next(box for box in TEXT_BOXES if control_id(*box) == focused_id(app))
 
 
-def wait_for_box(session, caption):
-    return wait_for(lambda: next((b for b in message_boxes(session) if b["text"] == caption), None),
-                    timeout=30, interval=0.2, what=f"a message box {caption}")
+def wait_for_box(app, caption):
+    return app.wait_for(lambda: next((b for b in message_boxes(app.session) if b["text"] == caption), None),
+                        timeout=30, interval=0.2, what=f"a message box {caption}")
 
 
 def close_box(app, box):
@@ -268,11 +268,11 @@ class TestWindowAsItOpens:
         assert focused_id(app) == order[0]
         for wanted in order[1:]:
             app.keys("Tab")
-            wait_for(lambda: focused_id(app) == wanted, timeout=10, what=f"focus on control {wanted}")
+            app.wait_for(lambda: focused_id(app) == wanted, timeout=10, what=f"focus on control {wanted}")
         app.keys("shift+Tab")
-        wait_for(lambda: focused_id(app) == order[-2], timeout=10, what="focus back on the body")
+        app.wait_for(lambda: focused_id(app) == order[-2], timeout=10, what="focus back on the body")
         app.keys("Tab")
-        wait_for(lambda: focused_id(app) == order[0], timeout=10, what="focus back on the copy row")
+        app.wait_for(lambda: focused_id(app) == order[0], timeout=10, what="focus back on the copy row")
 
 
 # Sending ---------------------------------------------------------------------------------------
@@ -280,11 +280,11 @@ class TestWindowAsItOpens:
 def type_into(app, typed):
     for box, text in typed.items():
         app.click(*centre(*box))
-        wait_for(lambda: focused_id(app) == control_id(*box), timeout=10, what=f"focus in {box}")
+        app.wait_for(lambda: focused_id(app) == control_id(*box), timeout=10, what=f"focus in {box}")
         app.type(text)
     if typed:
-        wait_for(lambda: {b: t for b, t in texts(app).items() if b in typed} == typed, timeout=15,
-                 what="the typed texts in their boxes")
+        app.wait_for(lambda: {b: t for b, t in texts(app).items() if b in typed} == typed, timeout=15,
+                     what="the typed texts in their boxes")
 
 
 AS_ASKED = {("Text1", 0): "wang@example.com", ("Text1", 1): "li@example.com",
@@ -323,7 +323,7 @@ def test_send_writes_the_screen_then_confirms_and_ends(start, session, file_hold
 
     session.xdotool("mousemove", *app.screen_point(*on_picture(*spot)), "click", "--repeat", clicks,
                     "--delay", 150, 1)
-    box = wait_for_box(session, "Ostrel Mail")
+    box = wait_for_box(app, "Ostrel Mail")
     assert box_text(box) == "发送成功"
     assert len(message_boxes(session)) == 1
     # An OK button alone, and no icon: nothing in the box has a colour.
@@ -357,10 +357,10 @@ def test_clicks_off_the_spot_and_keys_do_nothing_and_closing_writes_nothing(star
     type_into(app, {("Text2", None): "ab"})
     app.keys("Return", "Escape")
     app.type("cd")
-    wait_for(lambda: texts(app)[("Text2", None)] == "abcd", timeout=15, what="the body's text")
+    app.wait_for(lambda: texts(app)[("Text2", None)] == "abcd", timeout=15, what="the body's text")
     assert message_boxes(session) == []
     assert list(app.workdir.iterdir()) == []
-    assert app.running()
+    app.assert_running()
 
     assert app.close_window()
     assert app.wait_exit(timeout=30), "the program goes on after its window closed"
@@ -389,13 +389,13 @@ def test_unwritable_directory_shows_an_error_and_keeps_the_window(start, session
         typed = texts(app)
 
         app.click(*centre("Label1"))
-        box = wait_for_box(session, PROGRAM)
+        box = wait_for_box(app, PROGRAM)
         assert RESULT_NAME in box_text(box)
         assert [b for b in message_boxes(session) if b["text"] == "Ostrel Mail"] == []
         close_box(app, box)
 
         # The window stays as it was, no confirmation follows, and no file or part of one is left.
-        assert app.running()
+        app.assert_running()
         assert texts(app) == typed
         assert message_boxes(session) == []
         leftovers = sorted(p.name for p in workdir.iterdir())
@@ -438,7 +438,7 @@ def send_and_confirm(app, session, stand_in):
     the key events seen (before the key that closes the box), then closes it and sees the program
     end."""
     app.click(*centre("Label1"))
-    box = wait_for_box(session, "Ostrel Mail")
+    box = wait_for_box(app, "Ostrel Mail")
     picture = read_bmp((app.workdir / RESULT_NAME).read_bytes())
     shot = session.screenshot()
     events = stand_in.key_events()
@@ -514,7 +514,7 @@ def test_the_clipboard_picture_is_let_go_once_written(start, session, print_scre
     before = session.private_memory(TITLE)
 
     app.click(*centre("Label1"))
-    box = wait_for_box(session, "Ostrel Mail")
+    box = wait_for_box(app, "Ostrel Mail")
     grown = session.private_memory("Ostrel Mail") - before
     assert grown < 2.5 * picture_bytes, (grown, picture_bytes)
     picture = read_bmp((app.workdir / RESULT_NAME).read_bytes())
@@ -537,7 +537,7 @@ def test_closing_the_window_while_the_send_waits_still_sends(start, session, pri
     before = session.settled_screenshot()
 
     app.click(*centre("Label1"))
-    box = wait_for_box(session, "Ostrel Mail")
+    box = wait_for_box(app, "Ostrel Mail")
     assert [(b["text"], b["pid"]) for b in message_boxes(session)] == [("Ostrel Mail", app.info["pid"])]
     assert session.window(TITLE) is None, "the window is still open"
     only_the_print_screen_key_down(stand_in.key_events())

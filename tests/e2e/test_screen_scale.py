@@ -50,7 +50,7 @@ def mail_sends_as_at_96_dpi(app, _):
     focus = next(box for box in mail.TEXT_BOXES if mail.control_id(*box) == mail.focused_id(app))
     before = session.settled_screenshot()
     app.click(*mail.centre("Label1"))
-    box = mail.wait_for_box(session, "Ostrel Mail")
+    box = mail.wait_for_box(app, "Ostrel Mail")
     picture = read_bmp((app.workdir / mail.RESULT_NAME).read_bytes())
     assert picture.size == session.screen_size
     mail.only_the_caret_differs(picture, before, app, focus)

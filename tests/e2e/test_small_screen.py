@@ -66,7 +66,7 @@ def test_the_picture_of_the_screen_holds_the_whole_mail_window(small, start_smal
     before = small.settled_screenshot()
 
     app.click(*mail.centre("Label1"))
-    box = mail.wait_for_box(small, "Ostrel Mail")
+    box = mail.wait_for_box(app, "Ostrel Mail")
     picture = read_bmp((app.workdir / mail.RESULT_NAME).read_bytes())
     picture.save(SCREENSHOTS / "mail_sent_on_1024x768.png")
     assert picture.size == SMALL
