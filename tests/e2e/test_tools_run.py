@@ -114,6 +114,17 @@ class RunCommand:
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.wine_env, check=True,
                        stdin=subprocess.DEVNULL)
 
+    def wait_for(self, condition, timeout=30.0, interval=0.1, what="condition"):
+        """As wait_for, for something the program does while tools/run runs it: fails at once, with
+        what tools/run said, where it has ended meanwhile."""
+        def unless_ended():
+            value = condition()
+            assert value or self.process.poll() is None, \
+                f"tools/run ended ({self.process.returncode}) waiting for {what}:\n{self.output()}"
+            return value
+
+        return wait_for(unless_ended, timeout, interval, what)
+
     def interrupt(self):
         """Ctrl-C in the terminal: SIGINT to the command's process group."""
         os.killpg(self.process.pid, signal.SIGINT)
