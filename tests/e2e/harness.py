@@ -515,7 +515,7 @@ def stand_ins_started(session, kind):
 class PrintScreenStandIn(StandIn):
     """The stand-in for the system's answer to the print-screen key, running: it logs every key
     event that reaches the system and, on a print-screen key-down, does what its mode says (answer
-    W H RRGGBB, cover X Y W H RRGGBB, or listen)."""
+    W H RRGGBB, cover X Y W H RRGGBB, listen, close TITLE, or close-and-answer TITLE W H RRGGBB)."""
 
     PROGRAM = "print_screen_stand_in"
     TITLE = "print screen stand-in"
