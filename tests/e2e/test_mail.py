@@ -450,6 +450,16 @@ def send_and_confirm(app, session, stand_in):
 # The system's picture: a plain bitmap, unlike any screen.
 ANSWER_SIZE, ANSWER_COLOUR = (200, 120), (0x2E, 0x8B, 0x57)
 
+
+def answer(size=ANSWER_SIZE):
+    """The stand-in's arguments for answering with the system's picture, of that size."""
+    return (*size, "%02x%02x%02x" % ANSWER_COLOUR)
+
+
+def is_the_answer(picture, size=ANSWER_SIZE):
+    """Whether a result is the stand-in's answer: a picture of that size, all in its colour."""
+    return (picture.size, picture.getextrema()) == (size, tuple(zip(ANSWER_COLOUR, ANSWER_COLOUR)))
+
 # Each case: the snipping-tool setting (None: there is none), the Windows, and whether the key is
 # pressed: not where it would open the snipping tool, which Windows 11 does where nothing is set.
 KEY_CASES = [
@@ -467,15 +477,14 @@ def test_the_system_answers_the_key_unless_it_would_open_the_snipping_tool(start
                                                                            setting, system, key_pressed):
     with session.registry_changed({**system, **snipping(setting)}):
         app = start(PROGRAM, TITLE)
-        stand_in = print_screen_stand_in("answer", *ANSWER_SIZE, "%02x%02x%02x" % ANSWER_COLOUR)
+        stand_in = print_screen_stand_in("answer", *answer())
         focus = focused_box(app)
         before = session.settled_screenshot()
         picture, _, events = send_and_confirm(app, session, stand_in)
 
     if key_pressed:
         only_the_print_screen_key_down(events)
-        assert picture.size == ANSWER_SIZE
-        assert set(picture.getdata()) == {ANSWER_COLOUR}
+        assert is_the_answer(picture)
     else:
         # No key, so no snipping tool: the program takes the whole screen itself.
         assert events == []
@@ -509,7 +518,7 @@ def test_the_clipboard_picture_is_let_go_once_written(start, session, print_scre
     size = (4000, 3000)
     picture_bytes = size[0] * size[1] * 4
     app = start(PROGRAM, TITLE)
-    print_screen_stand_in("answer", *size, "%02x%02x%02x" % ANSWER_COLOUR)
+    print_screen_stand_in("answer", *answer(size))
     session.settled_screenshot()
     before = session.private_memory(TITLE)
 
@@ -518,7 +527,7 @@ def test_the_clipboard_picture_is_let_go_once_written(start, session, print_scre
     grown = session.private_memory("Ostrel Mail") - before
     assert grown < 2.5 * picture_bytes, (grown, picture_bytes)
     picture = read_bmp((app.workdir / RESULT_NAME).read_bytes())
-    assert (picture.size, picture.getextrema()) == (size, tuple(zip(ANSWER_COLOUR, ANSWER_COLOUR)))
+    assert is_the_answer(picture, size)
     close_box(app, box)
     assert app.wait_exit(timeout=30)
 
@@ -531,8 +540,7 @@ def test_closing_the_window_while_the_send_waits_still_sends(start, session, pri
     until the student closes it."""
     app = start(PROGRAM, TITLE)
     type_into(app, {("Text2", None): "happy new year to you!"})
-    answer = (*ANSWER_SIZE, "%02x%02x%02x" % ANSWER_COLOUR)
-    stand_in = print_screen_stand_in(*(("close-and-answer", TITLE, *answer) if answers else ("close", TITLE)))
+    stand_in = print_screen_stand_in(*(("close-and-answer", TITLE, *answer()) if answers else ("close", TITLE)))
     focus = focused_box(app)
     before = session.settled_screenshot()
 
@@ -543,7 +551,7 @@ def test_closing_the_window_while_the_send_waits_still_sends(start, session, pri
     only_the_print_screen_key_down(stand_in.key_events())
     picture = read_bmp((app.workdir / RESULT_NAME).read_bytes())
     if answers:
-        assert (picture.size, picture.getextrema()) == (ANSWER_SIZE, tuple(zip(ANSWER_COLOUR, ANSWER_COLOUR)))
+        assert is_the_answer(picture)
     else:
         assert picture.size == SCREEN_SIZE
         only_the_caret_differs(picture, before, app, focus)
