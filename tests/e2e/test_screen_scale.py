@@ -47,7 +47,7 @@ def drawing_saves_as_at_96_dpi(app, build):
 def mail_sends_as_at_96_dpi(app, _):
     """A click in the middle of the send spot sends: the whole screen as it was, then the box."""
     session = app.session
-    focus = next(box for box in mail.TEXT_BOXES if mail.control_id(*box) == mail.focused_id(app))
+    focus = mail.focused_box(app)
     before = session.settled_screenshot()
     app.click(*mail.centre("Label1"))
     box = mail.wait_for_box(app, "Ostrel Mail")

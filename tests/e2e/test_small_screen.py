@@ -62,7 +62,7 @@ def test_window_opens_wholly_on_the_screen(small, start_small, program, title, d
 def test_the_picture_of_the_screen_holds_the_whole_mail_window(small, start_small):
     app = start_small(mail.PROGRAM, mail.TITLE)
     mail.type_into(app, mail.AS_ASKED)
-    focus = next(box for box in mail.TEXT_BOXES if mail.control_id(*box) == mail.focused_id(app))
+    focus = mail.focused_box(app)
     before = small.settled_screenshot()
 
     app.click(*mail.centre("Label1"))
