@@ -66,6 +66,20 @@ def message_boxes(session):
     return [w for w in session.windows() if w["class"] == "#32770"]
 
 
+def close_box(app, box):
+    """Closes a message box of the program as a student does with Enter, once the box is where keys
+    go, and waits until it is gone."""
+    def in_front():
+        shown = next((b for b in message_boxes(app.session) if b["handle"] == box["handle"]), None)
+        assert shown, "the box closed before Enter"
+        return shown["foreground"]
+
+    app.wait_for(in_front, timeout=10, what="the box in front")
+    app.keys("Return")
+    wait_for(lambda: all(b["handle"] != box["handle"] for b in message_boxes(app.session)), timeout=15,
+             what="the box closed")
+
+
 def box_text(box):
     return "\n".join(c["text"] for c in box["children"] if c["class"] == "Static" and c["text"])
 

@@ -11,7 +11,7 @@ import subprocess
 import pytest
 
 import harness
-from harness import box_text, message_boxes, read_bmp
+from harness import box_text, close_box, message_boxes, read_bmp
 from link_layout import (QUENLO, RIGHT_ARROW, canvas_at_start, canvas_becomes, canvas_on_screen, centre, differences,
                          face_colour, on_canvas, readouts, save, scroll_value, with_dots)
 
@@ -145,8 +145,8 @@ def test_failed_save_keeps_the_window_and_the_earlier_picture(start, session, tm
             assert (workdir / BUILD.result_name).read_bytes() == earlier
         assert sorted(p.name for p in workdir.iterdir()) == files_before
 
-        app.keys("Return")
-        app.wait_for(lambda: not message_boxes(session), timeout=10, what="the box gone")
+        close_box(app, box)
+        assert message_boxes(session) == []
         canvas_becomes(app, drawing, "the drawing after the box")
         app.assert_running()
 

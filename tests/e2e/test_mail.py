@@ -12,8 +12,8 @@ from dataclasses import dataclass
 import pytest
 from PIL import Image, ImageChops
 
-from harness import (HELD_WHILE_SAVING, REPO, SCREEN_SIZE, ReadOnlyDirectory, box_text, client_on_screen,
-                     find_control, message_boxes, read_bmp, wait_for)
+from harness import (HELD_WHILE_SAVING, REPO, SCREEN_SIZE, ReadOnlyDirectory, box_text, client_on_screen, close_box,
+                     find_control, message_boxes, read_bmp)
 
 PROGRAM = "mail"
 TITLE = "写邮件"
@@ -121,12 +121,6 @@ def focused_box(app):
 def wait_for_box(app, caption):
     return app.wait_for(lambda: next((b for b in message_boxes(app.session) if b["text"] == caption), None),
                         timeout=30, interval=0.2, what=f"a message box {caption}")
-
-
-def close_box(app, box):
-    app.keys("Return")
-    wait_for(lambda: all(b["handle"] != box["handle"] for b in message_boxes(app.session)), timeout=15,
-             what="the box closed")
 
 
 # Pictures --------------------------------------------------------------------------------------
@@ -335,8 +329,8 @@ def test_send_writes_the_screen_then_confirms_and_ends(start, session, file_hold
     picture = read_bmp(result.read_bytes())
     assert picture.size == SCREEN_SIZE
     only_the_caret_differs(picture, before, app, focus)
-    for box in TEXT_BOXES:
-        assert (ink_in(picture, app, box) > 30) == (box in typed), box
+    for text_box in TEXT_BOXES:
+        assert (ink_in(picture, app, text_box) > 30) == (text_box in typed), text_box
 
     close_box(app, box)
     assert app.wait_exit(timeout=30), "the program goes on after the confirmation"

@@ -105,6 +105,9 @@ void Describe(JsonWriter& json, HWND hwnd, HWND top, HWND focus, int stackPlace)
         GetWindowThreadProcessId(hwnd, &pid);
         json.Key("pid");
         json.Number(pid);
+        // Keys go to the foreground window; a box shown just now may not have become it yet.
+        json.Key("foreground");
+        json.Bool(hwnd == GetForegroundWindow());
         Rect(json, "window", window);
         Rect(json, "client", client);
     } else {
