@@ -1,6 +1,17 @@
 import pytest
 
+import harness
 from harness import FileHolder, PrintScreenStandIn, Session, programs_started, stand_ins_started
+
+
+def pytest_addoption(parser):
+    parser.addoption("--x-focus-on-desktop", action="store_true",
+                     help="move X's input focus to Wine's desktop before every key press, where Wine now and "
+                          "then leaves it: the keys must reach the program all the same")
+
+
+def pytest_configure(config):
+    harness.X_FOCUS_ON_DESKTOP = config.getoption("--x-focus-on-desktop")
 
 
 @pytest.fixture(scope="session")

@@ -31,6 +31,9 @@ WINE_MESSAGES = "-all,err+all"
 # A program that crashes ends at once, after Wine's line about the fault, rather than waiting
 # behind the debugger's dialog for someone to close it.
 NO_CRASH_DIALOG = ("HKCU\\Software\\Wine\\WineDbg", "ShowCrashDialog", "REG_DWORD", 0)
+# Set by the option --x-focus-on-desktop (conftest.py): before every key press, X's input focus is
+# moved to Wine's desktop, where Wine now and then leaves it (see keys_reach_program).
+X_FOCUS_ON_DESKTOP = False
 
 
 def wait_for(condition, timeout=30.0, interval=0.1, what="condition"):
@@ -67,17 +70,40 @@ def message_boxes(session):
 
 
 def close_box(app, box):
-    """Closes a message box of the program as a student does with Enter, once the box is where keys
-    go, and waits until it is gone."""
-    def in_front():
-        shown = next((b for b in message_boxes(app.session) if b["handle"] == box["handle"]), None)
-        assert shown, "the box closed before Enter"
-        return shown["foreground"]
-
-    app.wait_for(in_front, timeout=10, what="the box in front")
-    app.keys("Return")
+    """Closes a message box of the program as a student does with Enter, and waits until it is gone."""
+    app.keys("Return", into=box)
     wait_for(lambda: all(b["handle"] != box["handle"] for b in message_boxes(app.session)), timeout=15,
              what="the box closed")
+
+
+def point_in(point, rect):
+    x, y = point
+    left, top, width, height = rect
+    return left <= x < left + width and top <= y < top + height
+
+
+def keys_reach_program(session, window, pointer):
+    """Whether X sends the keys pressed now, with the pointer at `pointer`, to the program of
+    `window` (a top-level window as the probe describes it).
+
+    X sends a key to the X window that has the input focus or, where the pointer lies inside that
+    one, to the window under the pointer. Under Wine's desktop every top-level window is an X window
+    inside the desktop's own. Wine hands a key that an X window of a program receives to the window
+    with that program's keyboard focus, wherever Windows has put it, but a key that the desktop's
+    own X window receives is lost. A window that closes while it has the focus leaves it to the
+    desktop's X window. Wine asks X to give the focus to a window as it maps it, stamped with the
+    time of the program's latest message on X's clock; X ignores a request stamped later than its
+    own clock says, and Wine's stamp is now and then a millisecond ahead (measured). A box shown
+    after the program's only window closed can so be left without the focus, and then only the
+    pointer resting on it brings keys to it."""
+    windows = session.windows()
+    programs = {w["xwindow"] for w in windows if w["pid"] == window["pid"] and w["xwindow"]}
+    focus = session.x_focus()
+    if focus in programs:
+        return True
+    under_pointer = next((w for w in windows if point_in(pointer, w["window"])), None)
+    return (focus == session.x_parent(window["xwindow"]) and under_pointer is not None
+            and under_pointer["pid"] == window["pid"])
 
 
 def box_text(box):
@@ -311,6 +337,30 @@ class Session:
     def xdotool(self, *arguments):
         subprocess.run(["xdotool", *map(str, arguments)], env=self.env, check=True, stdin=subprocess.DEVNULL)
 
+    def pointer(self):
+        """Where the pointer is on the screen."""
+        answer = subprocess.run(["xdotool", "getmouselocation", "--shell"], env=self.env, check=True,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE).stdout.decode()
+        place = dict(line.split("=", 1) for line in answer.split())
+        return int(place["X"]), int(place["Y"])
+
+    def x_focus(self):
+        """The X window that has X's input focus (0 where none has)."""
+        answer = subprocess.run(["xdotool", "getwindowfocus"], env=self.env, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.strip()
+        return int(answer) if answer.isdigit() else 0
+
+    def x_parent(self, xwindow):
+        """The X window that holds `xwindow`: for a top-level window of a program, Wine's desktop."""
+        answer = subprocess.run(["xwininfo", "-children", "-id", str(xwindow)], env=self.env, stdin=subprocess.DEVNULL,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL).stdout.decode()
+        found = re.search(r"Parent window id: (0x[0-9a-f]+)", answer)
+        return int(found[1], 16) if found else 0
+
+    def give_x_focus(self, xwindow):
+        """Gives X's input focus to `xwindow`, as a window manager does, and waits until it has it."""
+        self.xdotool("windowfocus", "--sync", xwindow)
+
     def park_pointer(self):
         """Rests the pointer where nothing is being done: the desktop's far corner, outside every window."""
         self.xdotool("mousemove", self.screen_size[0] - 3, self.screen_size[1] - 3)
@@ -416,14 +466,40 @@ class App:
         steps += ["mouseup", button, "sleep", pause]
         self.session.xdotool(*steps)
 
-    def keys(self, *names, pause=0.15):
-        """Presses keys with the pointer resting on the window, where keys go without a window manager."""
+    def aim_keys(self, window=None):
+        """Makes the keys pressed next reach `window`, a top-level window of the program as the probe
+        describes it (the program's own window where None), as they do on Windows, where keys go to
+        the window in front: waits until Windows has put the window in front and, where X would not
+        send keys to the program (see keys_reach_program), does what a student does whose keys went
+        nowhere: rests the pointer on the window, on its title bar; then waits until keys reach it."""
+        session = self.session
+        handle = (window or self.info)["handle"]
+
+        def in_front():
+            shown = next((w for w in session.windows() if w["handle"] == handle), None)
+            assert shown, f"the window {handle} closed before the keys were pressed"
+            return shown["foreground"] and shown
+
+        target = self.wait_for(in_front, timeout=10, what=f"{(window or self.info)['text']} in front")
+        if X_FOCUS_ON_DESKTOP:
+            session.give_x_focus(session.x_parent(target["xwindow"]))
+        if not keys_reach_program(session, target, session.pointer()):
+            x, y, width, _ = target["window"]
+            session.xdotool("mousemove", x + width // 2, (y + target["client"][1]) // 2)
+        self.wait_for(lambda: keys_reach_program(session, target, session.pointer()), timeout=10,
+                      what=f"keys to reach {target['text']}")
+
+    def keys(self, *names, into=None, pause=0.15):
+        """Presses keys, aimed at `into` (see aim_keys)."""
+        self.aim_keys(into)
         steps = []
         for name in names:
             steps += ["key", name, "sleep", pause]
         self.session.xdotool(*steps)
 
     def type(self, text):
+        """Types into the program's window (see aim_keys)."""
+        self.aim_keys()
         self.session.xdotool("type", "--delay", 60, text)
 
     # The program's life --------------------------------------------------------------------

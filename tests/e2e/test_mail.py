@@ -526,8 +526,18 @@ def test_the_clipboard_picture_is_let_go_once_written(start, session, print_scre
     assert app.wait_exit(timeout=30)
 
 
-@pytest.mark.parametrize("answers", [True, False], ids=["the-system-answers", "no-answer"])
-def test_closing_the_window_while_the_send_waits_still_sends(start, session, print_screen_stand_in, answers):
+# Each case: whether the system answers the key, and whether X's input focus is moved to Wine's
+# desktop before Enter: there Wine leaves it now and then when the box opens after the window that
+# had it closed (in one run of three to thirty, on different machines), so that only the pointer
+# resting on the box brings a key to it (see keys_reach_program).
+CLOSE_CASES = [pytest.param(True, False, id="the-system-answers"),
+               pytest.param(False, False, id="no-answer"),
+               pytest.param(False, True, id="no-answer-x-focus-left-on-the-desktop")]
+
+
+@pytest.mark.parametrize("answers, x_focus_on_desktop", CLOSE_CASES)
+def test_closing_the_window_while_the_send_waits_still_sends(start, session, print_screen_stand_in, answers,
+                                                             x_focus_on_desktop):
     """The student closes the window just after the click, while the send waits for the system's
     picture. The send runs to its end all the same and shows no error: the result is the system's
     picture, or where none comes the screen at the click, and the confirmation stands on its own
@@ -552,6 +562,13 @@ def test_closing_the_window_while_the_send_waits_still_sends(start, session, pri
         # The send's own picture went on the clipboard from a window of the program: Windows keeps
         # nothing put there without one.
         assert session.clipboard()["owner"] == app.info["pid"]
+    if x_focus_on_desktop:
+        # Once the box is drawn, Wine has made its own request for the focus, which came as the box
+        # was mapped.
+        session.settled_screenshot()
+        desktop = session.x_parent(box["xwindow"])
+        session.give_x_focus(desktop)
+        assert session.x_focus() == desktop
     close_box(app, box)
     assert app.wait_exit(timeout=30) and app.process.returncode == 0
     assert [p.name for p in app.workdir.iterdir()] == [RESULT_NAME]

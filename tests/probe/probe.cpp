@@ -108,6 +108,10 @@ void Describe(JsonWriter& json, HWND hwnd, HWND top, HWND focus, int stackPlace)
         // Keys go to the foreground window; a box shown just now may not have become it yet.
         json.Key("foreground");
         json.Bool(hwnd == GetForegroundWindow());
+        // The X window that Wine shows the window in, which Wine keeps as a property of the window;
+        // under Wine's desktop, keys reach a program through X windows (0 where there is none).
+        json.Key("xwindow");
+        json.Number(static_cast<long long>(reinterpret_cast<UINT_PTR>(GetPropW(hwnd, L"__wine_x11_whole_window"))));
         Rect(json, "window", window);
         Rect(json, "client", client);
     } else {
