@@ -83,10 +83,12 @@ class RunCommand:
         env.pop("DISPLAY", None)
         self.workdir = workdir
         self.output_path = workdir.parent / f"{workdir.name}-run-output.txt"
+        # As from a terminal, Ctrl-C ends it also where the tests themselves were started with it
+        # ignored (from a background job, say): a shell cannot take up a signal ignored at its start.
+        command = ["env", "--default-signal=INT", checkout / "tools" / "run", program]
         with open(self.output_path, "wb") as out:
-            self.process = subprocess.Popen([checkout / "tools" / "run", program], cwd=workdir, env=env,
-                                            stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT,
-                                            start_new_session=True)
+            self.process = subprocess.Popen(command, cwd=workdir, env=env, stdin=subprocess.DEVNULL, stdout=out,
+                                            stderr=subprocess.STDOUT, start_new_session=True)
         try:
             wait_for(lambda: Hint.found_in(self.output()) or self.process.poll() is not None, timeout=300,
                      what="tools/run to say how to drive the window")
