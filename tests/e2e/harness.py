@@ -357,9 +357,13 @@ class Session:
         found = re.search(r"Parent window id: (0x[0-9a-f]+)", answer)
         return int(found[1], 16) if found else 0
 
-    def give_x_focus(self, xwindow):
-        """Gives X's input focus to `xwindow`, as a window manager does, and waits until it has it."""
-        self.xdotool("windowfocus", "--sync", xwindow)
+    def move_x_focus_to_desktop(self, window):
+        """Gives X's input focus to Wine's desktop, the X window that holds `window` (a top-level
+        window as the probe describes it), as a window manager does, where Wine now and then leaves
+        it (see keys_reach_program); waits until it has it and gives the desktop's X window."""
+        desktop = self.x_parent(window["xwindow"])
+        self.xdotool("windowfocus", "--sync", desktop)
+        return desktop
 
     def park_pointer(self):
         """Rests the pointer where nothing is being done: the desktop's far corner, outside every window."""
@@ -482,12 +486,12 @@ class App:
 
         target = self.wait_for(in_front, timeout=10, what=f"{(window or self.info)['text']} in front")
         if X_FOCUS_ON_DESKTOP:
-            session.give_x_focus(session.x_parent(target["xwindow"]))
+            session.move_x_focus_to_desktop(target)
         if not keys_reach_program(session, target, session.pointer()):
             x, y, width, _ = target["window"]
             session.xdotool("mousemove", x + width // 2, (y + target["client"][1]) // 2)
-        self.wait_for(lambda: keys_reach_program(session, target, session.pointer()), timeout=10,
-                      what=f"keys to reach {target['text']}")
+            self.wait_for(lambda: keys_reach_program(session, target, session.pointer()), timeout=10,
+                          what=f"keys to reach {target['text']}")
 
     def keys(self, *names, into=None, pause=0.15):
         """Presses keys, aimed at `into` (see aim_keys)."""

@@ -566,8 +566,7 @@ def test_closing_the_window_while_the_send_waits_still_sends(start, session, pri
         # Once the box is drawn, Wine has made its own request for the focus, which came as the box
         # was mapped.
         session.settled_screenshot()
-        desktop = session.x_parent(box["xwindow"])
-        session.give_x_focus(desktop)
+        desktop = session.move_x_focus_to_desktop(box)
         assert session.x_focus() == desktop
     close_box(app, box)
     assert app.wait_exit(timeout=30) and app.process.returncode == 0
