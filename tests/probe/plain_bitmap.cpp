@@ -7,7 +7,7 @@ COLORREF ColourFromHex(const wchar_t* rrggbb) {
     return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-bool PutPlainBitmapOnClipboard(int width, int height, COLORREF colour) {
+HBITMAP MakePlainBitmap(int width, int height, COLORREF colour) {
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
@@ -19,9 +19,17 @@ bool PutPlainBitmapOnClipboard(int width, int height, COLORREF colour) {
     SelectObject(memory, previous);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
+    return bitmap;
+}
+
+bool PutBitmapOnClipboard(HBITMAP bitmap) {
     if (!OpenClipboard(nullptr)) return false;
     EmptyClipboard();
     const bool put = SetClipboardData(CF_BITMAP, bitmap) != nullptr;
     CloseClipboard();
     return put;
+}
+
+bool PutPlainBitmapOnClipboard(int width, int height, COLORREF colour) {
+    return PutBitmapOnClipboard(MakePlainBitmap(width, height, colour));
 }

@@ -5,6 +5,8 @@
 //   probe REPORT dump                   every visible top-level window and all its children
 //   probe REPORT close TITLE            asks the window to close, as its close box does
 //   probe REPORT redraw TITLE           makes the window and its children paint themselves again
+//   probe REPORT idle TITLE             waits until the program of that window has handled what it was
+//                                       sent and has painted all its windows
 //   probe REPORT minimize|restore TITLE
 //   probe REPORT put-bitmap W H RRGGBB  puts a plain bitmap of that colour on the clipboard
 //   probe REPORT clipboard              the clipboard's sequence number, whether it holds a bitmap and
@@ -29,11 +31,16 @@
 
 namespace {
 
+// How long the probe waits for a program to answer or to go idle, as long as the tests wait for what
+// programs do: on a slow machine a program busy saving can take seconds to answer. A program that
+// has not looked for messages for a few seconds counts as hung, and is not waited for.
+constexpr DWORD kPatienceMs = 90000;
+
 std::wstring TextOf(HWND hwnd) {
     wchar_t buffer[4096] = L"";
     DWORD_PTR length = 0;
     SendMessageTimeoutW(hwnd, WM_GETTEXT, sizeof buffer / sizeof *buffer, reinterpret_cast<LPARAM>(buffer),
-                        SMTO_ABORTIFHUNG, 2000, &length);
+                        SMTO_ABORTIFHUNG, kPatienceMs, &length);
     return std::wstring(buffer, length);
 }
 
@@ -209,6 +216,50 @@ std::string Memory(HWND hwnd) {
     return json.Text();
 }
 
+// Whether the thread of the window has handled every message sent to it before this one: a message
+// sent to another thread is handled only where that thread looks for messages, between handlers.
+bool HandledSoFar(HWND hwnd) {
+    DWORD_PTR ignored = 0;
+    return SendMessageTimeoutW(hwnd, WM_NULL, 0, 0, SMTO_NORMAL, kPatienceMs, &ignored) != 0;
+}
+
+BOOL CALLBACK FindUnpainted(HWND hwnd, LPARAM unpainted) {
+    if (!GetUpdateRect(hwnd, nullptr, FALSE)) return TRUE;
+    *reinterpret_cast<bool*>(unpainted) = true;
+    return FALSE;
+}
+
+BOOL CALLBACK FindUnpaintedOfProcess(HWND hwnd, LPARAM process) {
+    auto* wanted = reinterpret_cast<std::pair<DWORD, bool>*>(process);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid != wanted->first) return TRUE;
+    FindUnpainted(hwnd, reinterpret_cast<LPARAM>(&wanted->second));
+    if (!wanted->second) EnumChildWindows(hwnd, FindUnpainted, reinterpret_cast<LPARAM>(&wanted->second));
+    return !wanted->second;
+}
+
+// Whether no window of the process, top-level or child, holds a part still to be painted.
+bool AllPainted(DWORD pid) {
+    std::pair<DWORD, bool> process{pid, false};
+    EnumWindows(FindUnpaintedOfProcess, reinterpret_cast<LPARAM>(&process));
+    return !process.second;
+}
+
+// The program is idle once it has handled what it was sent and nothing is left to paint. A window
+// is painted only when its thread finds no other message, and a handler that began painting before
+// the look has ended once the thread handles the next message sent to it.
+std::string Idle(HWND hwnd) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    const DWORD start = GetTickCount();
+    while (!HandledSoFar(hwnd) || !AllPainted(pid)) {
+        if (GetTickCount() - start > kPatienceMs) return std::string();
+        Sleep(20);
+    }
+    return HandledSoFar(hwnd) ? "{\"ok\":true}" : std::string();
+}
+
 BOOL CALLBACK MatchId(HWND hwnd, LPARAM found) {
     auto* wanted = reinterpret_cast<std::pair<int, HWND>*>(found);
     if (GetDlgCtrlID(hwnd) != wanted->first) return TRUE;
@@ -245,6 +296,7 @@ std::string Run(int argc, wchar_t** argv) {
     if (argc != 4) return std::string();
     HWND hwnd = Find(argv[3]);
     if (command == L"memory") return Memory(hwnd);
+    if (command == L"idle") return Idle(hwnd);
     if (command == L"close") {
         PostMessageW(hwnd, WM_CLOSE, 0, 0);
     } else if (command == L"redraw") {
@@ -263,7 +315,7 @@ std::string Run(int argc, wchar_t** argv) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) {
-        std::fputws(L"usage: probe REPORT dump|close|redraw|minimize|restore|put-bitmap|clipboard|screen|memory|"
+        std::fputws(L"usage: probe REPORT dump|close|redraw|idle|minimize|restore|put-bitmap|clipboard|screen|memory|"
                     L"thumb-position ...\n",
                     stderr);
         return 2;

@@ -37,6 +37,11 @@ struct Settings {
 
 Settings settings;
 FILE* logFile = nullptr;
+// The answer, made before the hook is in place: the program that sends the key waits only so long
+// for the system's picture, and on a slow machine making a large one can take longer than that.
+HBITMAP answer = nullptr;
+
+bool Answers() { return settings.mode == L"answer" || settings.mode == L"close-and-answer"; }
 
 const char* MessageName(WPARAM message) {
     switch (message) {
@@ -80,8 +85,9 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM lParam) {
             if (!settings.closeTitle.empty()) {
                 PostMessageW(FindWindowW(nullptr, settings.closeTitle.c_str()), WM_CLOSE, 0, 0);
             }
-            if (settings.mode == L"answer" || settings.mode == L"close-and-answer") {
-                PutPlainBitmapOnClipboard(settings.width, settings.height, settings.colour);
+            if (Answers()) {
+                PutBitmapOnClipboard(answer);
+                answer = MakePlainBitmap(settings.width, settings.height, settings.colour);  // for a next key
             }
             if (settings.mode == L"cover") ShowCover();
         }
@@ -130,6 +136,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     logFile = _wfopen(argv[1], L"wb");
     if (!logFile || !MakeClosableWindow(kTitle)) return 1;
+    if (Answers()) answer = MakePlainBitmap(settings.width, settings.height, settings.colour);
     HHOOK hook = SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHook, GetModuleHandleW(nullptr), 0);
     if (!hook || !WriteReady(argv[2])) return 1;
 
