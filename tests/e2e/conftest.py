@@ -8,10 +8,14 @@ def pytest_addoption(parser):
     parser.addoption("--x-focus-on-desktop", action="store_true",
                      help="move X's input focus to Wine's desktop before every key press, where Wine now and "
                           "then leaves it: the keys must reach the program all the same")
+    parser.addoption("--start-after-desktop-ends", action="store_true",
+                     help="start every program only once Wine's desktop has ended, as on a slow machine, where "
+                          "it ends between two programs: the programs must start as on a fast one")
 
 
 def pytest_configure(config):
     harness.X_FOCUS_ON_DESKTOP = config.getoption("--x-focus-on-desktop")
+    harness.START_AFTER_DESKTOP_ENDS = config.getoption("--start-after-desktop-ends")
 
 
 @pytest.fixture(scope="session")

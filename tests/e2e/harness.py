@@ -34,9 +34,17 @@ NO_CRASH_DIALOG = ("HKCU\\Software\\Wine\\WineDbg", "ShowCrashDialog", "REG_DWOR
 # Set by the option --x-focus-on-desktop (conftest.py): before every key press, X's input focus is
 # moved to Wine's desktop, where Wine now and then leaves it (see keys_reach_program).
 X_FOCUS_ON_DESKTOP = False
+# Set by the option --start-after-desktop-ends (conftest.py): every program starts only once Wine's
+# desktop has ended, as it does between two programs on a slow machine (see Session.desktop_running).
+START_AFTER_DESKTOP_ENDS = False
+# How long a test waits for what a program or Wine does before it fails. On the slowest machine the
+# tests run on (2 cores, 32-bit code through an emulator, another test run beside them) a step takes
+# many times what it takes here; a wait returns as soon as its state is there, so only a failing
+# test ever waits this long.
+PATIENCE = 90.0
 
 
-def wait_for(condition, timeout=30.0, interval=0.1, what="condition"):
+def wait_for(condition, timeout=PATIENCE, interval=0.1, what="condition"):
     """Polls until `condition()` gives something true and returns it; fails after `timeout` seconds."""
     deadline = time.monotonic() + timeout
     while True:
@@ -72,8 +80,7 @@ def message_boxes(session):
 def close_box(app, box):
     """Closes a message box of the program as a student does with Enter, and waits until it is gone."""
     app.keys("Return", into=box)
-    wait_for(lambda: all(b["handle"] != box["handle"] for b in message_boxes(app.session)), timeout=15,
-             what="the box closed")
+    wait_for(lambda: all(b["handle"] != box["handle"] for b in message_boxes(app.session)), what="the box closed")
 
 
 def point_in(point, rect):
@@ -164,7 +171,7 @@ def screenshot(env, keep_as=None):
     return image
 
 
-def settled_screenshot(take_screenshot, timeout=15.0):
+def settled_screenshot(take_screenshot, timeout=PATIENCE):
     """A picture of the screen once nothing on it changes any more but what blinks: a caret, or
     the thumb of a scroll bar that has the focus, flips between two pictures, so the screen has
     settled once a picture repeats either of the two before it."""
@@ -194,6 +201,8 @@ class Session:
         width, height = self.screen_size
         self.env = self._wine_environment(prefix_path, f"{width}x{height}")
         self.env["DISPLAY"] = self.display
+        # The programs and stand-ins started in the session, running or ended.
+        self.started = []
         self._run(["wineserver", "-k"], check=False)
         # A persistent server keeps Wine's services up between the programs the tests start.
         self._run(["wineserver", "-p"])
@@ -203,12 +212,17 @@ class Session:
 
     def _start_xvfb(self, width, height):
         """Starts a virtual display on a number that no other display has: Xvfb picks it itself and
-        names it once it takes connections, so that tests side by side never race for one."""
+        names it once it takes connections, so that tests side by side never race for one. The
+        display never resets: an X server resets when its last client leaves, and that throws away
+        the pointer's place (back to the middle of the screen), X's input focus and the keyboard map.
+        Wine's desktop, the display's lasting client, ends a few seconds after the prefix's last
+        program, and on a slow machine the next one starts later than that."""
         log_path = self.scratch / "xvfb.log"
         read_end, write_end = os.pipe()
         with open(log_path, "wb") as log:
             xvfb = subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp",
+                 "-noreset"],
                 pass_fds=(write_end,), stdout=log, stderr=log, stdin=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end, "rb") as announced:
@@ -276,6 +290,11 @@ class Session:
 
     def window(self, title):
         return window_titled(self.windows(), title)
+
+    def idle(self, title):
+        """Waits until the program of the window titled `title` has handled what it was sent and has
+        painted all its windows (the probe's idle)."""
+        assert self.probe("idle", title), f"{title} did not go idle"
 
     def private_memory(self, title):
         """The bytes of memory that the process of the window titled `title` holds for itself."""
@@ -365,19 +384,53 @@ class Session:
         self.xdotool("windowfocus", "--sync", desktop)
         return desktop
 
+    def desktop_running(self):
+        """Whether Wine's desktop (explorer.exe) of the session's prefix runs. It starts with the first
+        program and ends a few seconds after the last one has ended (the probe counts as one)."""
+        wanted = f"WINEPREFIX={self.env['WINEPREFIX']}".encode()
+        for entry in pathlib.Path("/proc").iterdir():
+            try:
+                if (entry.name.isdigit() and (entry / "comm").read_text().strip() == "explorer.exe"
+                        and wanted in (entry / "environ").read_bytes().split(b"\0")):
+                    return True
+            except OSError:
+                pass
+        return False
+
+    def wait_until_desktop_ended(self):
+        assert not self.programs_running(), "Wine's desktop cannot end while a program runs"
+        wait_for(lambda: not self.desktop_running(), interval=0.3, what="Wine's desktop to end")
+
+    def run_program(self, path, arguments=(), log=subprocess.DEVNULL, workdir=None):
+        """Starts a Windows program in the session's Wine, its output in `log`; gives its process."""
+        process = subprocess.Popen(["wine", str(path), *map(str, arguments)], cwd=workdir, env=self.env,
+                                   stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        self.started.append(process)
+        return process
+
+    def programs_running(self):
+        return any(process.poll() is None for process in self.started)
+
+    @property
+    def parking_place(self):
+        """Where the pointer rests while nothing is being done: the desktop's far corner, outside every window."""
+        return self.screen_size[0] - 3, self.screen_size[1] - 3
+
     def park_pointer(self):
-        """Rests the pointer where nothing is being done: the desktop's far corner, outside every window."""
-        self.xdotool("mousemove", self.screen_size[0] - 3, self.screen_size[1] - 3)
+        self.xdotool("mousemove", *self.parking_place)
 
     def screenshot(self, keep_as=None):
         return screenshot(self.env, keep_as)
 
-    def settled_screenshot(self, timeout=15.0):
-        return settled_screenshot(self.screenshot, timeout)
+    def settled_screenshot(self):
+        return settled_screenshot(self.screenshot)
 
-    def start(self, program, workdir, title):
-        """Starts build/bin/PROGRAM.exe in `workdir` and waits for its window to show."""
-        return App(self, program, workdir, title)
+    def start(self, program, workdir, title, after_desktop_ends=False):
+        """Starts build/bin/PROGRAM.exe in `workdir` and waits until its window is drawn; where told,
+        only once Wine's desktop has ended. The option --start-after-desktop-ends does that wherever
+        the desktop can end: where no other program of the session runs."""
+        forced = START_AFTER_DESKTOP_ENDS and not self.programs_running()
+        return App(self, program, workdir, title, after_desktop_ends or forced)
 
 
 def programs_started(session, directory):
@@ -385,8 +438,8 @@ def programs_started(session, directory):
     to yield from; every program started is ended afterwards."""
     started = []
 
-    def start_program(program, title, workdir=None):
-        app = session.start(program, workdir or directory, title)
+    def start_program(program, title, workdir=None, after_desktop_ends=False):
+        app = session.start(program, workdir or directory, title, after_desktop_ends)
         started.append(app)
         return app
 
@@ -400,7 +453,7 @@ def programs_started(session, directory):
 class App:
     """A program started for a test, with its window."""
 
-    def __init__(self, session, program, workdir, title):
+    def __init__(self, session, program, workdir, title, after_desktop_ends=False):
         self.session = session
         self.program = program
         self.title = title
@@ -408,14 +461,15 @@ class App:
         if session.window(title):
             raise AssertionError(f"a window titled {title} is already open")
         session.park_pointer()
+        if after_desktop_ends:
+            session.wait_until_desktop_ended()
         # What Wine prints for this start of the program, and for it alone.
         log_fd, log_path = tempfile.mkstemp(prefix=f"{program}-", suffix=".log", dir=session.scratch)
         self.log_path = pathlib.Path(log_path)
         with os.fdopen(log_fd, "wb") as log:
-            self.process = subprocess.Popen(["wine", str(BIN / f"{program}.exe")], cwd=self.workdir,
-                                            env=session.env, stdin=subprocess.DEVNULL, stdout=log, stderr=log)
-        self.info = self.wait_for(lambda: session.window(title), timeout=60, interval=0.3, what=f"window {title}")
-        session.settled_screenshot()
+            self.process = session.run_program(BIN / f"{program}.exe", log=log, workdir=self.workdir)
+        self.info = self.wait_for(lambda: session.window(title), interval=0.3, what=f"window {title}")
+        self.settled_screenshot()
 
     # What the window holds ---------------------------------------------------------------------
 
@@ -423,7 +477,7 @@ class App:
         self.info = self.session.window(self.title)
         if not self.info:
             # The window goes first when a program ends (or crashes): let it end, and say how.
-            self.wait_exit(timeout=10)
+            self.wait_exit()
             self.assert_running()
             raise AssertionError(f"no window titled {self.title}, though {self.program}.exe still runs")
         return self.info
@@ -446,6 +500,14 @@ class App:
 
     def focused(self):
         return find_control(self.refresh(), lambda c: c["focus"])
+
+    def settled_screenshot(self):
+        """A picture of the screen once the program has handled what it was sent and painted its
+        windows (the probe waits for that), and once the screen has settled too: Wine shows what a
+        program painted when it goes idle. A slow machine can pause a program in the middle of
+        painting for longer than the screen's own settling allows."""
+        self.session.idle(self.title)
+        return self.session.settled_screenshot()
 
     def screen_point(self, x, y):
         """A point given relative to the client area, on the screen."""
@@ -484,13 +546,13 @@ class App:
             assert shown, f"the window {handle} closed before the keys were pressed"
             return shown["foreground"] and shown
 
-        target = self.wait_for(in_front, timeout=10, what=f"{(window or self.info)['text']} in front")
+        target = self.wait_for(in_front, what=f"{(window or self.info)['text']} in front")
         if X_FOCUS_ON_DESKTOP:
             session.move_x_focus_to_desktop(target)
         if not keys_reach_program(session, target, session.pointer()):
             x, y, width, _ = target["window"]
             session.xdotool("mousemove", x + width // 2, (y + target["client"][1]) // 2)
-            self.wait_for(lambda: keys_reach_program(session, target, session.pointer()), timeout=10,
+            self.wait_for(lambda: keys_reach_program(session, target, session.pointer()),
                           what=f"keys to reach {target['text']}")
 
     def keys(self, *names, into=None, pause=0.15):
@@ -523,7 +585,7 @@ class App:
         output = self.log_path.read_text(errors="replace").splitlines()[-lines:]
         return f"{self.program}.exe ended with {end}; Wine's last output:\n" + ("\n".join(output) or "(nothing)")
 
-    def wait_for(self, condition, timeout=30.0, interval=0.1, what="condition"):
+    def wait_for(self, condition, timeout=PATIENCE, interval=0.1, what="condition"):
         """As wait_for, for something that this program shows or does while it runs: where the
         program ends meanwhile, fails at once, saying how it ended."""
         def unless_ended():
@@ -534,7 +596,7 @@ class App:
 
         return wait_for(unless_ended, timeout, interval, what)
 
-    def wait_exit(self, timeout=30):
+    def wait_exit(self, timeout=PATIENCE):
         try:
             self.process.wait(timeout=timeout)
             return True
@@ -568,12 +630,9 @@ class StandIn:
         """Starts it with `arguments` (which name the ready marker where its usage says) and waits
         until it is ready."""
         self.log = open(self.session.scratch / f"{self.PROGRAM}.out", "ab")
-        self.process = subprocess.Popen(["wine", str(BIN / f"{self.PROGRAM}.exe"), *map(str, arguments)],
-                                        env=self.session.env, stdin=subprocess.DEVNULL, stdout=self.log,
-                                        stderr=self.log)
+        self.process = self.session.run_program(BIN / f"{self.PROGRAM}.exe", arguments, log=self.log)
         try:
-            wait_for(lambda: self.ready.exists() or self.process.poll() is not None, timeout=60,
-                     what=f"{self.TITLE} ready")
+            wait_for(lambda: self.ready.exists() or self.process.poll() is not None, what=f"{self.TITLE} ready")
             assert self.ready.exists(), f"{self.TITLE} ended at once ({self.process.returncode})"
         except AssertionError:
             self.end()
@@ -584,7 +643,7 @@ class StandIn:
         if self.process.poll() is None:
             closed = self.session.probe("close", self.TITLE)
             try:
-                self.process.wait(timeout=30 if closed else 0)
+                self.process.wait(timeout=PATIENCE if closed else 0)
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait(timeout=10)

@@ -189,6 +189,15 @@ def readouts(app, refresh=True):
     return tuple(text_of(app, name) for name in ("Label18", "Label19", "Label20"))
 
 
+def readouts_become(app, expected, what):
+    """Waits until the read-outs show `expected` (X, Y and pen width); fails with what they show."""
+    try:
+        app.wait_for(lambda: readouts(app) == expected, what=what)
+    except AssertionError:
+        assert readouts(app) == expected, what
+        raise
+
+
 def text_of(app, name):
     return control(app, name)["text"]
 
@@ -230,7 +239,7 @@ def save(app, build):
     path = result_path(app, build)
     before = path.stat().st_ino if path.exists() else None
     app.click(*centre("Command7"))
-    app.wait_for(lambda: path.exists() and path.stat().st_ino != before, timeout=15, what=f"{path.name} written")
+    app.wait_for(lambda: path.exists() and path.stat().st_ino != before, what=f"{path.name} written")
     return path.read_bytes()
 
 
@@ -244,7 +253,7 @@ def result_becomes(app, build, expected, what):
         return is_whole_bmp(data) and same_picture(read_bmp(data), expected)
 
     try:
-        app.wait_for(holds_expected, timeout=15, what=what)
+        app.wait_for(holds_expected, what=what)
     except AssertionError:
         assert differences(read_bmp(path.read_bytes()), expected) == [], what
         raise
@@ -254,9 +263,26 @@ def canvas_becomes(app, expected, what):
     """Waits until the canvas on the screen shows `expected`; fails with the first differences."""
     session = app.session
     try:
-        app.wait_for(lambda: same_picture(canvas_on_screen(app, session.screenshot()), expected), timeout=10,
-                     what=what)
+        app.wait_for(lambda: same_picture(canvas_on_screen(app, session.screenshot()), expected), what=what)
     except AssertionError:
         shown = canvas_on_screen(app, session.screenshot())
         assert differences(shown, expected) == [], what
         raise
+
+
+# Drawing -------------------------------------------------------------------------------------
+
+def draw(app, canvas, path, width=8):
+    """Draws along `path` (canvas points) as a hand does and gives `canvas` with the dots drawn: the
+    left button pressed at the first point (a press sets no dot), then one move to each further
+    point, each once the dot of the move before shows on the screen; fails where a dot does not show
+    as expected. The system merges pointer moves that a program has not taken yet into one, so moves
+    at a fixed pace would lose dots on a machine slower than the pace."""
+    session = app.session
+    session.xdotool("mousemove", *app.screen_point(*on_canvas(*path[0])), "mousedown", 1)
+    for x, y in path[1:]:
+        app.move(*on_canvas(x, y))
+        canvas = with_dots(canvas, [(x, y, width)])
+        canvas_becomes(app, canvas, f"the dot at {x}, {y}")
+    session.xdotool("mouseup", 1)
+    return canvas

@@ -1,11 +1,11 @@
 """Freehand drawing on the canvas: red dots of the pen width exactly where the pointer went while
 the left button, pressed on the canvas, was held; the pointer's place in the read-outs."""
 
-from link_layout import (QUENLO, canvas_becomes, canvas_on_screen, coordinate_text, differences, on_canvas, readouts, same_picture,
-                         with_dots)
+from link_layout import (QUENLO, canvas_becomes, canvas_on_screen, coordinate_text, differences, draw, on_canvas,
+                         readouts, readouts_become, same_picture, with_dots)
 
 BUILD = QUENLO  # both builds share the drawing; Quenlo stands for both here
-PAUSE = 0.1     # after each step, so that every pointer move reaches the program on its own
+PAUSE = 0.1     # between the steps of a gesture, as a hand pauses
 
 
 def start_drawing_window(start, session):
@@ -23,10 +23,8 @@ def test_left_drag_leaves_dots_where_the_pointer_went_and_they_survive_repaints(
     # then the corner pixels, where only the dot's inner part lies on the canvas.
     path = [(100, 100), (103, 101), (106, 103), (109, 106), (112, 110), (140, 150), (190, 160),
             (260, 240), (261, 300), (400, 305), (620, 436), (0, 0)]
-    app.drag([on_canvas(*p) for p in path], pause=PAUSE)
     # The press sets no dot: the moves after it do, one each.
-    expected = with_dots(at_start, [(x, y, 8) for x, y in path[1:]])
-    canvas_becomes(app, expected, "the dots on the screen")
+    expected = draw(app, at_start, path)
     assert readouts(app) == (*xy_text(*path[-1]), "8")
     session.screenshot(keep_as="link_drawing")
 
@@ -35,10 +33,19 @@ def test_left_drag_leaves_dots_where_the_pointer_went_and_they_survive_repaints(
     canvas_becomes(app, expected, "the dots after the window painted itself again")
 
     assert session.probe("minimize", app.title)
-    app.wait_for(lambda: not same_picture(canvas_on_screen(app, session.screenshot()), expected), timeout=10,
+    app.wait_for(lambda: not same_picture(canvas_on_screen(app, session.screenshot()), expected),
                  what="window minimised")
     assert session.probe("restore", app.title)
     canvas_becomes(app, expected, "the dots after minimising and restoring the window")
+
+
+def test_readouts_wait_for_the_pointer_also_where_wines_desktop_ended_before_the_start(start, session):
+    """Wine's desktop ends a few seconds after the last program of the prefix, and the next program
+    starts a new one: on a slow machine, that happens between any two programs. The pointer stays
+    where it was left meanwhile, away from the window, so the read-outs show their start texts."""
+    app = start(BUILD.program, BUILD.title, after_desktop_ends=True)
+    assert readouts(app) == ("Label18", "Label19", "8")
+    assert session.pointer() == session.parking_place
 
 
 # Each case: the gesture, done with the pointer at canvas points; the last point is where the
@@ -63,7 +70,7 @@ def test_gestures_that_set_no_dot(start, session):
         else:
             app.drag(points, button=button, pause=PAUSE)
         # The read-outs follow the pointer; by then every move before has been handled.
-        app.wait_for(lambda: readouts(app)[:2] == xy_text(*path[-1]), timeout=10, what=f"read-outs after {name}")
+        app.wait_for(lambda: readouts(app)[:2] == xy_text(*path[-1]), what=f"read-outs after {name}")
         shown = canvas_on_screen(app, session.screenshot())
         assert differences(shown, at_start) == [], name
 
@@ -113,7 +120,8 @@ def test_readouts_follow_the_pointer_and_the_drawing_the_press(start, session):
             if held:
                 dots.append((*point, 8))
         last = point
-        assert readouts(app) == (*xy_text(*point), "8"), (step, point)
+        # Each move is handled before the next is made: the system merges moves not yet taken.
+        readouts_become(app, (*xy_text(*point), "8"), (step, point))
     assert last == READOUT_STEPS[-1][1]
     canvas_becomes(app, with_dots(at_start, dots), "dots of the held moves only")
     session.screenshot(keep_as="link_drawing_edges")

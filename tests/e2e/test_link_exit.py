@@ -4,7 +4,7 @@ question and without saving the drawing."""
 import pytest
 
 from harness import message_boxes
-from link_layout import QUENLO, canvas_becomes, canvas_on_screen, centre, on_canvas, with_dots
+from link_layout import QUENLO, canvas_on_screen, centre, draw
 
 BUILD = QUENLO  # both builds end alike; Quenlo stands for both here
 
@@ -20,13 +20,10 @@ def close_window(app):
 @pytest.mark.parametrize("end", [press_exit, close_window], ids=["exit-button", "close-box"])
 def test_ending_writes_nothing(start, session, end):
     app = start(BUILD.program, BUILD.title)
-    at_start = canvas_on_screen(app, session.screenshot())
-    path = [(100, 100), (120, 110), (150, 130)]
-    app.drag([on_canvas(*p) for p in path], pause=0.1)
-    canvas_becomes(app, with_dots(at_start, [(x, y, 8) for x, y in path[1:]]), "a drawing never saved")
+    draw(app, canvas_on_screen(app, session.screenshot()), [(100, 100), (120, 110), (150, 130)])  # never saved
 
     end(app)
-    assert app.wait_exit(timeout=15), "the program did not end"
+    assert app.wait_exit(), "the program did not end"
     assert session.window(BUILD.title) is None
     assert message_boxes(session) == []
     assert list(app.workdir.iterdir()) == []

@@ -4,7 +4,7 @@ taken by every dot set after the change, while dots set before keep theirs."""
 from harness import read_bmp
 from link_layout import (LEFT_ARROW, QUENLO, RIGHT_ARROW, SCROLL, SCROLL_ARROW, TRACK_LEFT_END, TRACK_RIGHT_END,
                          canvas_at_start, canvas_becomes, centre, control, control_id, coordinate_text, differences,
-                         face_colour, on_canvas, readouts, save, scroll_value, with_dots)
+                         draw, face_colour, on_canvas, readouts, save, scroll_value)
 
 BUILD = QUENLO  # both builds share the pen width; Quenlo stands for both here
 
@@ -51,8 +51,7 @@ def handled(app, mark):
     its read-out show then."""
     point = (10 + mark, 10)
     app.move(*on_canvas(*point))
-    app.wait_for(lambda: readouts(app)[0] == coordinate_text("X", point[0]), timeout=10,
-                 what="pointer move handled")
+    app.wait_for(lambda: readouts(app)[0] == coordinate_text("X", point[0]), what="pointer move handled")
     return scroll_value(app, refresh=False), readouts(app, refresh=False)[2]
 
 
@@ -84,7 +83,7 @@ def test_dragged_thumb_applies_its_value_once_let_go(start):
         assert (scroll_value(app), readouts(app, refresh=False)[2]) == (8, "8"), "the value moved with the thumb"
     finally:
         app.session.xdotool("mouseup", 1)
-    dropped = app.wait_for(lambda: readouts(app)[2] != "8" and int(readouts(app, refresh=False)[2]), timeout=10,
+    dropped = app.wait_for(lambda: readouts(app)[2] != "8" and int(readouts(app, refresh=False)[2]),
                            what="the value of the dropped thumb")
     assert dropped > 8
     assert scroll_value(app, refresh=False) == dropped
@@ -99,8 +98,7 @@ def test_thumb_takes_the_place_where_the_scroll_bar_says_it_was_let_go(start, se
     bare = canvas_at_start(BUILD, face_colour(app, session.screenshot()))
     assert session.thumb_position(BUILD.title, control_id("HScroll1"), 15)
     assert handled(app, 1) == (15, "15")
-    draw_dots(app, [(200, 200)])
-    canvas_becomes(app, with_dots(bare, [(200, 200, 15)]), "a dot of width 15")
+    draw_dots(app, bare, [(200, 200)], 15)  # waits until a dot of width 15 shows there
 
 
 def set_width(app, width, current):
@@ -108,35 +106,34 @@ def set_width(app, width, current):
     steps = width - current
     for _ in range(abs(steps)):
         app.click(*(RIGHT_ARROW if steps > 0 else LEFT_ARROW))
-    app.wait_for(lambda: readouts(app)[2] == str(width), timeout=10, what=f"pen width {width}")
+    app.wait_for(lambda: readouts(app)[2] == str(width), what=f"pen width {width}")
     assert scroll_value(app, refresh=False) == width
 
 
-def draw_dots(app, points):
-    """One dot at each point: pressed beside the first, then moved from dot to dot."""
+def draw_dots(app, canvas, points, width):
+    """One dot at each point: pressed beside the first, then moved from dot to dot; gives the canvas
+    with the dots."""
     x, y = points[0]
-    app.drag([on_canvas(x - 30, y)] + [on_canvas(*p) for p in points], pause=0.1)
+    return draw(app, canvas, [(x - 30, y), *points], width)
 
 
 def test_dots_keep_the_width_they_were_drawn_with(start, session):
     app = start(BUILD.program, BUILD.title)
     bare = canvas_at_start(BUILD, face_colour(app, session.screenshot()))
-    dots = []
+    drawn = bare
     current = 8
-    # Width, then the dots drawn with it; 8 first, as the canvas starts.
+    # Width, then the dots drawn with it; 8 first, as the canvas starts. Each dot shows with the
+    # width it was drawn with while the dots after it are drawn.
     for width, points in [(8, [(60, 60), (64, 62)]), (9, [(120, 60), (125, 64)]), (18, [(200, 80), (230, 95)]),
                           (1, [(300, 60), (301, 60), (302, 61), (310, 70)]), (4, [(400, 60)]), (5, [(450, 60)])]:
         set_width(app, width, current)
         current = width
-        draw_dots(app, points)
-        dots += [(x, y, width) for x, y in points]
-        canvas_becomes(app, with_dots(bare, dots), f"dots up to width {width}")
+        drawn = draw_dots(app, drawn, points, width)
     session.screenshot(keep_as="link_pen_width")
-    assert differences(read_bmp(save(app, BUILD)), with_dots(bare, dots)) == []
+    assert differences(read_bmp(save(app, BUILD)), drawn) == []
 
     # "重画" keeps the pen width: the next dots take the last one chosen.
     app.click(*centre("Command6"))
     canvas_becomes(app, bare, "the bare picture after 重画")
     assert (scroll_value(app), readouts(app)[2]) == (5, "5")
-    draw_dots(app, [(500, 300)])
-    canvas_becomes(app, with_dots(bare, [(500, 300, 5)]), "a dot of width 5 after 重画")
+    draw_dots(app, bare, [(500, 300)], 5)  # waits until a dot of width 5 shows there

@@ -6,10 +6,9 @@ import pytest
 
 from harness import HELD_WHILE_SAVING, message_boxes, read_bmp
 from link_layout import (BUILDS, CANVAS_SIZE, QUENLO, VARSK, canvas_at_start, canvas_becomes, canvas_on_screen, centre,
-                         coordinate_text, differences, face_colour, on_canvas, readouts, result_becomes, save,
-                         with_dots)
+                         coordinate_text, differences, draw, face_colour, result_becomes, readouts, save)
 
-PAUSE = 0.1
+PAUSE = 0.1  # between the steps of the drag of the window, as a hand pauses
 
 
 def assert_same_picture(actual, expected, what):
@@ -32,10 +31,8 @@ def test_saves_follow_the_drawing(start, session, build):
     assert [p.name for p in app.workdir.iterdir()] == [build.result_name]
 
     # A drag through the middle, and along the bottom rows (in Varsk the strip below its picture).
-    path = [(300, 200), (310, 205), (330, 215), (360, 240), (20, 420), (40, 430), (60, 436), (90, 433)]
-    app.drag([on_canvas(*p) for p in path], pause=PAUSE)
-    drawn = with_dots(bare, [(x, y, 8) for x, y in path[1:]])
-    canvas_becomes(app, drawn, "the dots")
+    drawn = draw(app, bare, [(300, 200), (310, 205), (330, 215), (360, 240), (20, 420), (40, 430), (60, 436),
+                             (90, 433)])
     second = save(app, build)
     assert_same_picture(read_bmp(second), drawn, "a save after drawing")
 
@@ -63,7 +60,7 @@ def test_both_builds_save_side_by_side_in_one_directory(start, session, tmp_path
         saved[build.result_name] = save(app, build)
         assert_same_picture(read_bmp(saved[build.result_name]), bare, build.program)
         app.click(*centre("Command1"))
-        assert app.wait_exit(timeout=15)
+        assert app.wait_exit()
     assert sorted(p.name for p in tmp_path.iterdir()) == sorted(saved)
     for name, data in saved.items():
         assert (tmp_path / name).read_bytes() == data, name
@@ -73,10 +70,7 @@ def test_save_with_the_window_partly_off_the_screen(start, session):
     build = QUENLO
     app = start(build.program, build.title)
     bare = canvas_at_start(build, face_colour(app, session.screenshot()))
-    path = [(10, 10), (15, 30), (60, 100), (200, 300), (250, 400)]
-    app.drag([on_canvas(*p) for p in path], pause=PAUSE)
-    drawn = with_dots(bare, [(x, y, 8) for x, y in path[1:]])
-    canvas_becomes(app, drawn, "the dots")
+    drawn = draw(app, bare, [(10, 10), (15, 30), (60, 100), (200, 300), (250, 400)])
 
     # Drag the window by its title bar until the left 300 pixels of the canvas are off the screen.
     left, top = app.info["window"][:2]
@@ -84,7 +78,7 @@ def test_save_with_the_window_partly_off_the_screen(start, session):
     session.xdotool("mousemove", *grab, "sleep", PAUSE, "mousedown", 1, "sleep", PAUSE,
                     "mousemove", grab[0] - 200, grab[1], "sleep", PAUSE,
                     "mousemove", grab[0] - 400, grab[1], "sleep", PAUSE, "mouseup", 1, "sleep", PAUSE)
-    app.wait_for(lambda: app.refresh()["client"][0] < -300, timeout=10, what="window moved off the screen")
+    app.wait_for(lambda: app.refresh()["client"][0] < -300, what="window moved off the screen")
     session.screenshot(keep_as="link_saved_off_screen")
 
     assert_same_picture(read_bmp(save(app, build)), drawn, "a save with the window partly off the screen")
@@ -95,22 +89,16 @@ def test_save_while_another_program_holds_the_picture(start, session, file_holde
     build = QUENLO  # both builds share the saving; Quenlo stands for both here
     app = start(build.program, build.title)
     bare = canvas_at_start(build, face_colour(app, session.screenshot()))
-    first_path = [(100, 100), (140, 120), (200, 150)]
-    app.drag([on_canvas(*p) for p in first_path], pause=PAUSE)
-    first = with_dots(bare, [(x, y, 8) for x, y in first_path[1:]])
-    canvas_becomes(app, first, "the first drawing")
+    first = draw(app, bare, [(100, 100), (140, 120), (200, 150)])
     assert_same_picture(read_bmp(save(app, build)), first, "the first save")
 
     file_holder(app.workdir / build.result_name, share, hold)
-    second_path = [(300, 300), (330, 310), (380, 330)]
-    app.drag([on_canvas(*p) for p in second_path], pause=PAUSE)
-    second = with_dots(first, [(x, y, 8) for x, y in second_path[1:]])
-    canvas_becomes(app, second, "the second drawing")
+    second = draw(app, first, [(300, 300), (330, 310), (380, 330)])
     app.click(*centre("Command7"))
 
     # The file holds the second drawing, no error box showed, and nothing else is left beside it.
     result_becomes(app, build, second, "the second drawing saved")
-    app.wait_for(lambda: [p.name for p in app.workdir.iterdir()] == [build.result_name], timeout=10,
+    app.wait_for(lambda: [p.name for p in app.workdir.iterdir()] == [build.result_name],
                  what="only the result picture in the directory")
     assert message_boxes(session) == []
     app.assert_running()

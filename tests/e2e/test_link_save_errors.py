@@ -13,7 +13,7 @@ import pytest
 import harness
 from harness import box_text, close_box, message_boxes, read_bmp
 from link_layout import (QUENLO, RIGHT_ARROW, canvas_at_start, canvas_becomes, canvas_on_screen, centre, differences,
-                         face_colour, on_canvas, readouts, save, scroll_value, with_dots)
+                         draw, face_colour, on_canvas, readouts, save, scroll_value)
 
 BUILD = QUENLO  # both builds share the saving; Quenlo stands for both here
 AS_ROOT = os.geteuid() == 0
@@ -109,22 +109,16 @@ def test_failed_save_keeps_the_window_and_the_earlier_picture(start, session, tm
         app = start(BUILD.program, BUILD.title, workdir=workdir)
         bare = canvas_at_start(BUILD, face_colour(app, session.screenshot()))
         app.click(*RIGHT_ARROW)
-        app.wait_for(lambda: readouts(app)[2] == "9", timeout=10, what="pen width 9")
-        first = [(100, 100), (140, 120), (200, 150)]
-        app.drag([on_canvas(*p) for p in first], pause=0.1)
-        dots = [(x, y, 9) for x, y in first[1:]]
+        app.wait_for(lambda: readouts(app)[2] == "9", what="pen width 9")
+        drawing = draw(app, bare, [(100, 100), (140, 120), (200, 150)], 9)
         earlier = save(app, BUILD) if fault.saved_before else None
-        second = [(300, 300), (330, 310), (380, 330)]
-        app.drag([on_canvas(*p) for p in second], pause=0.1)
-        dots += [(x, y, 9) for x, y in second[1:]]
-        drawing = with_dots(bare, dots)
-        canvas_becomes(app, drawing, "the drawing")
+        drawing = draw(app, drawing, [(300, 300), (330, 310), (380, 330)], 9)
         held = readouts(app)
 
         fault.cause()
         files_before = sorted(p.name for p in workdir.iterdir())
         app.click(*centre("Command7"))
-        box = app.wait_for(lambda: message_boxes(session), timeout=15, what="an error box")[0]
+        box = app.wait_for(lambda: message_boxes(session), what="an error box")[0]
         shot = session.screenshot(keep_as=f"link_save_error_{fault_kind.__name__}")
         text = box_text(box)
         assert f"“{BUILD.result_name}”" in text and text.endswith(fault.reason), text

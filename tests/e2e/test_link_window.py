@@ -132,7 +132,7 @@ def test_tab_order_and_keys_that_press_nothing(opened):
 
         was = app.focused()["id"]
         app.keys("Tab")
-        now = app.wait_for(focus_elsewhere, timeout=10, what="focus moved")
+        now = app.wait_for(focus_elsewhere, what="focus moved")
         assert list(app.workdir.iterdir()) == [], "a key pressed a button"
         app.assert_running()
         assert message_boxes(app.session) == []

@@ -120,7 +120,7 @@ def focused_box(app):
 
 def wait_for_box(app, caption):
     return app.wait_for(lambda: next((b for b in message_boxes(app.session) if b["text"] == caption), None),
-                        timeout=30, interval=0.2, what=f"a message box {caption}")
+                        interval=0.2, what=f"a message box {caption}")
 
 
 # Pictures --------------------------------------------------------------------------------------
@@ -262,11 +262,11 @@ class TestWindowAsItOpens:
         assert focused_id(app) == order[0]
         for wanted in order[1:]:
             app.keys("Tab")
-            app.wait_for(lambda: focused_id(app) == wanted, timeout=10, what=f"focus on control {wanted}")
+            app.wait_for(lambda: focused_id(app) == wanted, what=f"focus on control {wanted}")
         app.keys("shift+Tab")
-        app.wait_for(lambda: focused_id(app) == order[-2], timeout=10, what="focus back on the body")
+        app.wait_for(lambda: focused_id(app) == order[-2], what="focus back on the body")
         app.keys("Tab")
-        app.wait_for(lambda: focused_id(app) == order[0], timeout=10, what="focus back on the copy row")
+        app.wait_for(lambda: focused_id(app) == order[0], what="focus back on the copy row")
 
 
 # Sending ---------------------------------------------------------------------------------------
@@ -274,10 +274,10 @@ class TestWindowAsItOpens:
 def type_into(app, typed):
     for box, text in typed.items():
         app.click(*centre(*box))
-        app.wait_for(lambda: focused_id(app) == control_id(*box), timeout=10, what=f"focus in {box}")
+        app.wait_for(lambda: focused_id(app) == control_id(*box), what=f"focus in {box}")
         app.type(text)
     if typed:
-        app.wait_for(lambda: {b: t for b, t in texts(app).items() if b in typed} == typed, timeout=15,
+        app.wait_for(lambda: {b: t for b, t in texts(app).items() if b in typed} == typed,
                      what="the typed texts in their boxes")
 
 
@@ -313,7 +313,7 @@ def test_send_writes_the_screen_then_confirms_and_ends(start, session, file_hold
     if held:
         file_holder(result, *held)
     focus = focused_box(app)
-    before = session.settled_screenshot()
+    before = app.settled_screenshot()
 
     session.xdotool("mousemove", *app.screen_point(*on_picture(*spot)), "click", "--repeat", clicks,
                     "--delay", 150, 1)
@@ -333,7 +333,7 @@ def test_send_writes_the_screen_then_confirms_and_ends(start, session, file_hold
         assert (ink_in(picture, app, text_box) > 30) == (text_box in typed), text_box
 
     close_box(app, box)
-    assert app.wait_exit(timeout=30), "the program goes on after the confirmation"
+    assert app.wait_exit(), "the program goes on after the confirmation"
     assert sorted(p.name for p in app.workdir.iterdir()) == [RESULT_NAME]
 
 
@@ -351,13 +351,13 @@ def test_clicks_off_the_spot_and_keys_do_nothing_and_closing_writes_nothing(star
     type_into(app, {("Text2", None): "ab"})
     app.keys("Return", "Escape")
     app.type("cd")
-    app.wait_for(lambda: texts(app)[("Text2", None)] == "abcd", timeout=15, what="the body's text")
+    app.wait_for(lambda: texts(app)[("Text2", None)] == "abcd", what="the body's text")
     assert message_boxes(session) == []
     assert list(app.workdir.iterdir()) == []
     app.assert_running()
 
     assert app.close_window()
-    assert app.wait_exit(timeout=30), "the program goes on after its window closed"
+    assert app.wait_exit(), "the program goes on after its window closed"
     assert list(app.workdir.iterdir()) == []
 
 
@@ -437,7 +437,7 @@ def send_and_confirm(app, session, stand_in):
     shot = session.screenshot()
     events = stand_in.key_events()
     close_box(app, box)
-    assert app.wait_exit(timeout=30), "the program goes on after the confirmation"
+    assert app.wait_exit(), "the program goes on after the confirmation"
     return picture, shot, events
 
 
@@ -473,7 +473,7 @@ def test_the_system_answers_the_key_unless_it_would_open_the_snipping_tool(start
         app = start(PROGRAM, TITLE)
         stand_in = print_screen_stand_in("answer", *answer())
         focus = focused_box(app)
-        before = session.settled_screenshot()
+        before = app.settled_screenshot()
         picture, _, events = send_and_confirm(app, session, stand_in)
 
     if key_pressed:
@@ -495,7 +495,7 @@ def test_without_an_answer_the_result_is_the_screen_at_the_click(start, session,
     type_into(app, {("Text2", None): "happy new year to you!"})
     stand_in = print_screen_stand_in("cover", *COVER, "%02x%02x%02x" % COVER_COLOUR)
     focus = focused_box(app)
-    before = session.settled_screenshot()
+    before = app.settled_screenshot()
     picture, after, events = send_and_confirm(app, session, stand_in)
 
     only_the_print_screen_key_down(events)
@@ -513,7 +513,7 @@ def test_the_clipboard_picture_is_let_go_once_written(start, session, print_scre
     picture_bytes = size[0] * size[1] * 4
     app = start(PROGRAM, TITLE)
     print_screen_stand_in("answer", *answer(size))
-    session.settled_screenshot()
+    app.settled_screenshot()
     before = session.private_memory(TITLE)
 
     app.click(*centre("Label1"))
@@ -523,7 +523,7 @@ def test_the_clipboard_picture_is_let_go_once_written(start, session, print_scre
     picture = read_bmp((app.workdir / RESULT_NAME).read_bytes())
     assert is_the_answer(picture, size)
     close_box(app, box)
-    assert app.wait_exit(timeout=30)
+    assert app.wait_exit()
 
 
 # Each case: whether the system answers the key, and whether X's input focus is moved to Wine's
@@ -546,7 +546,7 @@ def test_closing_the_window_while_the_send_waits_still_sends(start, session, pri
     type_into(app, {("Text2", None): "happy new year to you!"})
     stand_in = print_screen_stand_in(*(("close-and-answer", TITLE, *answer()) if answers else ("close", TITLE)))
     focus = focused_box(app)
-    before = session.settled_screenshot()
+    before = app.settled_screenshot()
 
     app.click(*centre("Label1"))
     box = wait_for_box(app, "Ostrel Mail")
@@ -565,9 +565,10 @@ def test_closing_the_window_while_the_send_waits_still_sends(start, session, pri
     if x_focus_on_desktop:
         # Once the box is drawn, Wine has made its own request for the focus, which came as the box
         # was mapped.
+        session.idle("Ostrel Mail")
         session.settled_screenshot()
         desktop = session.move_x_focus_to_desktop(box)
         assert session.x_focus() == desktop
     close_box(app, box)
-    assert app.wait_exit(timeout=30) and app.process.returncode == 0
+    assert app.wait_exit() and app.process.returncode == 0
     assert [p.name for p in app.workdir.iterdir()] == [RESULT_NAME]

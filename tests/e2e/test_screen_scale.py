@@ -33,10 +33,7 @@ def drawing_saves_as_at_96_dpi(app, build):
     canvas at 621 x 437."""
     shot = app.session.screenshot()
     bare = link_layout.canvas_at_start(build, link_layout.face_colour(app, shot))
-    path = [(100, 50), (110, 60), (300, 200), (620, 436)]
-    app.drag([link_layout.on_canvas(*p) for p in path], pause=0.1)
-    drawn = link_layout.with_dots(bare, [(x, y, 8) for x, y in path[1:]])
-    link_layout.canvas_becomes(app, drawn, "the dots")
+    drawn = link_layout.draw(app, bare, [(100, 50), (110, 60), (300, 200), (620, 436)])
     assert link_layout.readouts(app) == (link_layout.coordinate_text("X", 620),
                                          link_layout.coordinate_text("Y", 436), "8")
     saved = read_bmp(link_layout.save(app, build))
@@ -48,14 +45,14 @@ def mail_sends_as_at_96_dpi(app, _):
     """A click in the middle of the send spot sends: the whole screen as it was, then the box."""
     session = app.session
     focus = mail.focused_box(app)
-    before = session.settled_screenshot()
+    before = app.settled_screenshot()
     app.click(*mail.centre("Label1"))
     box = mail.wait_for_box(app, "Ostrel Mail")
     picture = read_bmp((app.workdir / mail.RESULT_NAME).read_bytes())
     assert picture.size == session.screen_size
     mail.only_the_caret_differs(picture, before, app, focus)
     mail.close_box(app, box)
-    assert app.wait_exit(timeout=30), "the program goes on after the confirmation"
+    assert app.wait_exit(), "the program goes on after the confirmation"
 
 
 @dataclass(frozen=True)
@@ -97,12 +94,12 @@ def opened(request, session, scaled, tmp_path_factory):
     a picture of its client area just after start at 96 dots per inch to hold it against."""
     window = request.param
     reference = session.start(window.program, tmp_path_factory.mktemp(window.program), window.title)
-    at_96 = client_picture(reference, session.settled_screenshot())
+    at_96 = client_picture(reference, reference.settled_screenshot())
     reference.kill()
     session.park_pointer()
 
     app = scaled.start(window.program, tmp_path_factory.mktemp(window.program), window.title)
-    shot = scaled.settled_screenshot()
+    shot = app.settled_screenshot()
     shot.save(SCREENSHOTS / f"{window.program}_at_{DPI}_dpi.png")
     yield window, app, client_picture(app, shot), at_96
     app.kill()

@@ -63,7 +63,7 @@ def test_the_picture_of_the_screen_holds_the_whole_mail_window(small, start_smal
     app = start_small(mail.PROGRAM, mail.TITLE)
     mail.type_into(app, mail.AS_ASKED)
     focus = mail.focused_box(app)
-    before = small.settled_screenshot()
+    before = app.settled_screenshot()
 
     app.click(*mail.centre("Label1"))
     box = mail.wait_for_box(app, "Ostrel Mail")
@@ -75,4 +75,4 @@ def test_the_picture_of_the_screen_holds_the_whole_mail_window(small, start_smal
     for typed in mail.TEXT_BOXES:
         assert mail.ink_in(picture, app, typed) > 30, typed
     mail.close_box(app, box)
-    assert app.wait_exit(timeout=30), "the program goes on after the confirmation"
+    assert app.wait_exit(), "the program goes on after the confirmation"

@@ -44,6 +44,20 @@ def child_named(pid, name):
     return found[0]
 
 
+def display_socket(display):
+    """The socket file of an X display such as ":2"."""
+    return pathlib.Path(f"/tmp/.X11-unix/X{display[1:]}")
+
+
+def file_identity(path):
+    """What tells one file from another made later under the same name, or None where there is none."""
+    try:
+        found = path.stat()
+    except FileNotFoundError:
+        return None
+    return found.st_dev, found.st_ino, found.st_ctime_ns
+
+
 def alive(pid):
     try:
         return (pathlib.Path("/proc") / str(pid) / "stat").read_text().split(")")[-1].split()[0] != "Z"
@@ -97,6 +111,10 @@ class RunCommand:
             self.wine_env["DISPLAY"] = self.hint.display
             self.shot_at_hint = self.screenshot()
             self.xvfb = child_named(self.process.pid, "Xvfb")
+            # The display's socket while this run's display holds its number; once that display has
+            # ended, any other display started on the machine may take the number and make its own.
+            self.display_socket = file_identity(display_socket(self.hint.display))
+            assert self.display_socket, f"no socket for {self.hint.display}"
         except BaseException:
             self.stop()
             raise
@@ -175,7 +193,7 @@ def test_run_stops_its_display_with_the_program(start_run, end, status):
     assert run.ended(), "tools/run is still running after the program ended"
     assert run.process.returncode == status
     assert not alive(run.xvfb), "the display that tools/run started is still running"
-    assert not pathlib.Path(f"/tmp/.X11-unix/X{run.hint.display[1:]}").exists()
+    assert file_identity(display_socket(run.hint.display)) != run.display_socket, "its display left its socket"
     assert processes_with("WINEPREFIX", RUN_PREFIX) == []
 
 
@@ -230,16 +248,27 @@ def test_first_run_builds_only_the_program_and_leaves_its_picture_ignored(start_
                    if "CMakeFiles" not in path.parts)
     assert built == ["bin/Quenlo.exe"]
 
-    # The drag that tools/run shows draws a line 100 pixels long, which the save keeps.
+    # The drag that tools/run shows draws where the pointer passes, 100 pixels to the right, and
+    # the save keeps what it drew. How many of its moves draw a dot depends on the machine's speed:
+    # the system merges the moves that a program has not taken yet, and the last one always counts.
     subprocess.run(["bash", "-c", run.hint.drag], env=dict(os.environ, DISPLAY=run.hint.display), check=True,
                    stdin=subprocess.DEVNULL)
     start_x, start_y = (int(n) for n in re.search(r"mousemove (\d+) (\d+) mousedown", run.hint.drag).groups())
     canvas_x = start_x - run.hint.client[0] - CANVAS_INNER[0]
     canvas_y = start_y - run.hint.client[1] - CANVAS_INNER[1]
+    canvas = [run.hint.client[0] + CANVAS_INNER[0], run.hint.client[1] + CANVAS_INNER[1]]
+    canvas += [canvas[0] + CANVAS_INNER[2], canvas[1] + CANVAS_INNER[3]]
+
+    def canvas_with_the_end_dot():
+        shot = run.screenshot()
+        return shot.getpixel((start_x + 100, start_y)) == RED and shot.crop(canvas)
+
+    shown = run.wait_for(canvas_with_the_end_dot, what="the dot at the end of the drag")
     picture = read_bmp(save(run, QUENLO))
-    red = [picture.getpixel((canvas_x + step, canvas_y)) == RED for step in range(1, 101)]
-    # Wine merges pointer moves that it finds queued together; such gaps stay narrower than a dot.
-    assert sum(red) >= 80, f"{sum(red)} of the line's 100 pixels are red"
+    assert picture.tobytes() == shown.tobytes(), "the save differs from the drawing on the screen"
+    red = [x for x in range(picture.width) if picture.getpixel((x, canvas_y)) == RED]
+    # A dot 8 pixels across reaches 4 pixels left of the pointer and 3 right of it.
+    assert red and canvas_x + 1 - 4 <= red[0] and red[-1] == canvas_x + 100 + 3, red
 
     # Saved at the checkout's top, the result picture is no untracked file.
     assert (checkout / QUENLO.result_name).exists()

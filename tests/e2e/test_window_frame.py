@@ -70,7 +70,7 @@ def looks_like_a_bar_at_the_bottom(ink, button_height):
 def frame(session, tmp_path_factory):
     app = session.start(QUENLO.program, tmp_path_factory.mktemp("frame"), QUENLO.title)
     try:
-        shot = session.settled_screenshot()
+        shot = app.settled_screenshot()
         shot.save(session.scratch / "frame.png")
         yield shot, caption_buttons(shot, app.info["window"], app.info["client"])
     finally:
