@@ -56,6 +56,27 @@ def wait_for(condition, timeout=PATIENCE, interval=0.1, what="condition"):
         time.sleep(interval)
 
 
+def processes_with(variable, value):
+    """The ids of the processes whose environment holds variable=value."""
+    wanted = f"{variable}={value}".encode()
+    found = []
+    for entry in pathlib.Path("/proc").iterdir():
+        if entry.name.isdigit():
+            try:
+                if wanted in (entry / "environ").read_bytes().split(b"\0"):
+                    found.append(int(entry.name))
+            except OSError:
+                pass
+    return found
+
+
+def process_name(pid):
+    try:
+        return (pathlib.Path("/proc") / str(pid) / "comm").read_text().strip()
+    except OSError:
+        return None
+
+
 def windows_path(path):
     """A Linux path as Wine's drive Z: names it."""
     return "Z:" + str(path).replace("/", "\\")
@@ -171,12 +192,12 @@ def screenshot(env, keep_as=None):
     return image
 
 
-def settled_screenshot(take_screenshot, timeout=PATIENCE):
+def settled_screenshot(take_screenshot):
     """A picture of the screen once nothing on it changes any more but what blinks: a caret, or
     the thumb of a scroll bar that has the focus, flips between two pictures, so the screen has
     settled once a picture repeats either of the two before it."""
     earlier = [take_screenshot().tobytes()]
-    deadline = time.monotonic() + timeout
+    deadline = time.monotonic() + PATIENCE
     while True:
         time.sleep(0.3)
         current = take_screenshot()
@@ -291,11 +312,6 @@ class Session:
     def window(self, title):
         return window_titled(self.windows(), title)
 
-    def idle(self, title):
-        """Waits until the program of the window titled `title` has handled what it was sent and has
-        painted all its windows (the probe's idle)."""
-        assert self.probe("idle", title), f"{title} did not go idle"
-
     def private_memory(self, title):
         """The bytes of memory that the process of the window titled `title` holds for itself."""
         return self.probe("memory", title)["private"]
@@ -387,15 +403,7 @@ class Session:
     def desktop_running(self):
         """Whether Wine's desktop (explorer.exe) of the session's prefix runs. It starts with the first
         program and ends a few seconds after the last one has ended (the probe counts as one)."""
-        wanted = f"WINEPREFIX={self.env['WINEPREFIX']}".encode()
-        for entry in pathlib.Path("/proc").iterdir():
-            try:
-                if (entry.name.isdigit() and (entry / "comm").read_text().strip() == "explorer.exe"
-                        and wanted in (entry / "environ").read_bytes().split(b"\0")):
-                    return True
-            except OSError:
-                pass
-        return False
+        return any(process_name(pid) == "explorer.exe" for pid in processes_with("WINEPREFIX", self.env["WINEPREFIX"]))
 
     def wait_until_desktop_ended(self):
         assert not self.programs_running(), "Wine's desktop cannot end while a program runs"
@@ -422,7 +430,13 @@ class Session:
     def screenshot(self, keep_as=None):
         return screenshot(self.env, keep_as)
 
-    def settled_screenshot(self):
+    def settled_screenshot(self, title=None):
+        """A picture of the screen once it has settled and, where a window's title is given, once that
+        window's program has handled what it was sent and has painted its windows (the probe waits for
+        that) before: Wine shows what a program painted when it goes idle, and a slow machine can pause a
+        program in the middle of painting for longer than the screen's own settling allows."""
+        if title:
+            assert self.probe("idle", title), f"{title} did not go idle"
         return settled_screenshot(self.screenshot)
 
     def start(self, program, workdir, title, after_desktop_ends=False):
@@ -502,12 +516,8 @@ class App:
         return find_control(self.refresh(), lambda c: c["focus"])
 
     def settled_screenshot(self):
-        """A picture of the screen once the program has handled what it was sent and painted its
-        windows (the probe waits for that), and once the screen has settled too: Wine shows what a
-        program painted when it goes idle. A slow machine can pause a program in the middle of
-        painting for longer than the screen's own settling allows."""
-        self.session.idle(self.title)
-        return self.session.settled_screenshot()
+        """A picture of the screen once the program has painted its window and the screen has settled."""
+        return self.session.settled_screenshot(self.title)
 
     def screen_point(self, x, y):
         """A point given relative to the client area, on the screen."""

@@ -565,8 +565,7 @@ def test_closing_the_window_while_the_send_waits_still_sends(start, session, pri
     if x_focus_on_desktop:
         # Once the box is drawn, Wine has made its own request for the focus, which came as the box
         # was mapped.
-        session.idle("Ostrel Mail")
-        session.settled_screenshot()
+        session.settled_screenshot("Ostrel Mail")
         desktop = session.move_x_focus_to_desktop(box)
         assert session.x_focus() == desktop
     close_box(app, box)

@@ -14,7 +14,8 @@ from dataclasses import dataclass
 import pytest
 from PIL import ImageChops
 
-from harness import BUILD, REPO, Session, read_bmp, run_probe, screenshot, settled_screenshot, wait_for, window_titled
+from harness import (BUILD, PATIENCE, REPO, Session, process_name, processes_with, read_bmp, run_probe, screenshot,
+                     settled_screenshot, wait_for, window_titled)
 from link_layout import CANVAS_INNER, QUENLO, RED, VARSK, centre, save
 
 # A prefix of its own: the tests' prefix has a Wine server that stays up for the whole test run.
@@ -22,24 +23,10 @@ RUN_PREFIX = BUILD / "wineprefix-run-tests"
 MAIL_TITLE = "写邮件"
 
 
-def processes_with(variable, value):
-    """The ids of the processes whose environment holds variable=value."""
-    wanted = f"{variable}={value}".encode()
-    found = []
-    for entry in pathlib.Path("/proc").iterdir():
-        if entry.name.isdigit():
-            try:
-                if wanted in (entry / "environ").read_bytes().split(b"\0"):
-                    found.append(int(entry.name))
-            except OSError:
-                pass
-    return found
-
-
 def child_named(pid, name):
     """The id of the process's child that runs the program `name`."""
     children = (pathlib.Path("/proc") / str(pid) / "task" / str(pid) / "children").read_text().split()
-    found = [int(c) for c in children if (pathlib.Path("/proc") / c / "comm").read_text().strip() == name]
+    found = [int(c) for c in children if process_name(c) == name]
     assert len(found) == 1, f"{len(found)} children of {pid} run {name}"
     return found[0]
 
@@ -134,7 +121,7 @@ class RunCommand:
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.wine_env, check=True,
                        stdin=subprocess.DEVNULL)
 
-    def wait_for(self, condition, timeout=30.0, interval=0.1, what="condition"):
+    def wait_for(self, condition, timeout=PATIENCE, interval=0.1, what="condition"):
         """As wait_for, for something the program does while tools/run runs it: fails at once, with
         what tools/run said, where it has ended meanwhile."""
         def unless_ended():

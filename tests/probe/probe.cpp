@@ -50,6 +50,12 @@ std::wstring ClassOf(HWND hwnd) {
     return name;
 }
 
+DWORD ProcessOf(HWND hwnd) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    return pid;
+}
+
 HWND FocusOf(HWND hwnd) {
     GUITHREADINFO info{sizeof info};
     return GetGUIThreadInfo(GetWindowThreadProcessId(hwnd, nullptr), &info) ? info.hwndFocus : nullptr;
@@ -108,10 +114,8 @@ void Describe(JsonWriter& json, HWND hwnd, HWND top, HWND focus, int stackPlace)
     GetClientRect(hwnd, &client);
     MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&client), 2);
     if (hwnd == top) {
-        DWORD pid = 0;
-        GetWindowThreadProcessId(hwnd, &pid);
         json.Key("pid");
-        json.Number(pid);
+        json.Number(ProcessOf(hwnd));
         // Keys go to the foreground window; a box shown just now may not have become it yet.
         json.Key("foreground");
         json.Bool(hwnd == GetForegroundWindow());
@@ -148,13 +152,18 @@ BOOL CALLBACK AddTopLevel(HWND hwnd, LPARAM list) {
     return TRUE;
 }
 
-std::string Dump() {
+// The visible top-level windows, from the top of the stack down.
+std::vector<HWND> ShownTopLevelWindows() {
     std::vector<HWND> windows;
     EnumWindows(AddTopLevel, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::string Dump() {
     JsonWriter json;
     json.Begin('[');
     int place = 0;
-    for (HWND hwnd : windows) Describe(json, hwnd, hwnd, FocusOf(hwnd), place++);
+    for (HWND hwnd : ShownTopLevelWindows()) Describe(json, hwnd, hwnd, FocusOf(hwnd), place++);
     json.End(']');
     return json.Text();
 }
@@ -176,10 +185,9 @@ std::string Clipboard() {
     json.Key("bitmap");
     json.Bool(IsClipboardFormatAvailable(CF_BITMAP));
     // The process whose window owns what the clipboard holds; 0 where no window does.
-    DWORD owner = 0;
-    if (HWND window = GetClipboardOwner()) GetWindowThreadProcessId(window, &owner);
+    HWND owner = GetClipboardOwner();
     json.Key("owner");
-    json.Number(owner);
+    json.Number(owner ? ProcessOf(owner) : 0);
     json.End('}');
     return json.Text();
 }
@@ -201,9 +209,7 @@ std::string Screen() {
 }
 
 std::string Memory(HWND hwnd) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, ProcessOf(hwnd));
     PROCESS_MEMORY_COUNTERS counters{};
     const bool read = process && GetProcessMemoryInfo(process, &counters, sizeof counters);
     if (process) CloseHandle(process);
@@ -229,29 +235,23 @@ BOOL CALLBACK FindUnpainted(HWND hwnd, LPARAM unpainted) {
     return FALSE;
 }
 
-BOOL CALLBACK FindUnpaintedOfProcess(HWND hwnd, LPARAM process) {
-    auto* wanted = reinterpret_cast<std::pair<DWORD, bool>*>(process);
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    if (pid != wanted->first) return TRUE;
-    FindUnpainted(hwnd, reinterpret_cast<LPARAM>(&wanted->second));
-    if (!wanted->second) EnumChildWindows(hwnd, FindUnpainted, reinterpret_cast<LPARAM>(&wanted->second));
-    return !wanted->second;
-}
-
-// Whether no window of the process, top-level or child, holds a part still to be painted.
+// Whether no shown window of the process, top-level or child, holds a part still to be painted.
 bool AllPainted(DWORD pid) {
-    std::pair<DWORD, bool> process{pid, false};
-    EnumWindows(FindUnpaintedOfProcess, reinterpret_cast<LPARAM>(&process));
-    return !process.second;
+    bool unpainted = false;
+    for (HWND window : ShownTopLevelWindows()) {
+        if (ProcessOf(window) != pid) continue;
+        FindUnpainted(window, reinterpret_cast<LPARAM>(&unpainted));
+        if (!unpainted) EnumChildWindows(window, FindUnpainted, reinterpret_cast<LPARAM>(&unpainted));
+        if (unpainted) return false;
+    }
+    return true;
 }
 
 // The program is idle once it has handled what it was sent and nothing is left to paint. A window
 // is painted only when its thread finds no other message, and a handler that began painting before
 // the look has ended once the thread handles the next message sent to it.
 std::string Idle(HWND hwnd) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
+    const DWORD pid = ProcessOf(hwnd);
     const DWORD start = GetTickCount();
     while (!HandledSoFar(hwnd) || !AllPainted(pid)) {
         if (GetTickCount() - start > kPatienceMs) return std::string();

@@ -43,6 +43,8 @@ HBITMAP answer = nullptr;
 
 bool Answers() { return settings.mode == L"answer" || settings.mode == L"close-and-answer"; }
 
+HBITMAP MakeAnswer() { return MakePlainBitmap(settings.width, settings.height, settings.colour); }
+
 const char* MessageName(WPARAM message) {
     switch (message) {
         case WM_KEYDOWN: return "keydown";
@@ -87,7 +89,7 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM message, LPARAM lParam) {
             }
             if (Answers()) {
                 PutBitmapOnClipboard(answer);
-                answer = MakePlainBitmap(settings.width, settings.height, settings.colour);  // for a next key
+                answer = MakeAnswer();  // for a next key
             }
             if (settings.mode == L"cover") ShowCover();
         }
@@ -136,7 +138,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     logFile = _wfopen(argv[1], L"wb");
     if (!logFile || !MakeClosableWindow(kTitle)) return 1;
-    if (Answers()) answer = MakePlainBitmap(settings.width, settings.height, settings.colour);
+    if (Answers()) answer = MakeAnswer();
     HHOOK hook = SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHook, GetModuleHandleW(nullptr), 0);
     if (!hook || !WriteReady(argv[2])) return 1;
 
